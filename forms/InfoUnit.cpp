@@ -1,0 +1,11 @@
+#include "forms/InfoUnit.h"
+
+#include "platform/DeclaredLayout.h"
+
+TInfoForm::TInfoForm(QWidget* parent)
+    : ModalForm(parent)
+{
+    ui.setupUi(this);
+    applyDeclaredLayout(this);
+    setBorder(Border::Single, CloseBox::Hidden);
+}

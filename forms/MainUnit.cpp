@@ -1,0 +1,110 @@
+#include "forms/MainUnit.h"
+
+#include "forms/InfoUnit.h"
+#include "forms/LorentzUnit.h"
+#include "forms/OtherSoftUnit.h"
+#include "forms/ResultUnit.h"
+#include "forms/RuleUnit.h"
+#include "platform/DeclaredLayout.h"
+#include "risk/Evaluation.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+
+namespace {
+
+QString fromTable(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A label with a buddy reads a single ampersand as an access-key marker.
+QString asLabelText(std::string_view text)
+{
+    return fromTable(text).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+} // namespace
+
+TMainForm::TMainForm(const FormRefs& forms, QWidget* parent)
+    : QMainWindow(parent)
+    , m_forms(forms)
+{
+    ui.setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    fillQuestionnaire();
+    applyDeclaredLayout(this);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(ui.Calculate, &QPushButton::clicked, this, &TMainForm::CalculateClick);
+    connect(ui.Resetfields1, &QAction::triggered, this, &TMainForm::Resetfields1Click);
+    connect(ui.Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
+    connect(ui.Forawelldonetest1, &QAction::triggered, this, &TMainForm::Forawelldonetest1Click);
+    connect(ui.Options1, &QAction::triggered, this, &TMainForm::Options1Click);
+    connect(ui.ifyoulikethisprogram1, &QAction::triggered, this,
+            &TMainForm::ifyoulikethisprogram1Click);
+    connect(ui.About1, &QAction::triggered, this, &TMainForm::About1Click);
+
+    ui.General->setFocus();
+}
+
+void TMainForm::fillQuestionnaire()
+{
+    const auto& questions = risk::questionnaire();
+    const QList<QLabel*> labels = ui.ClientArea->findChildren<QLabel*>();
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        const risk::Question& question = questions[i];
+        auto* list = ui.ClientArea->findChild<QComboBox*>(fromTable(question.listName));
+        Q_ASSERT(list);
+        for (const risk::Option& option : question.options)
+            list->addItem(fromTable(option.text));
+        list->setCurrentIndex(risk::NoAnswer);
+        for (QLabel* label : labels) {
+            if (label->buddy() == list)
+                label->setText(asLabelText(question.label));
+        }
+        m_lists[i] = list;
+    }
+}
+
+void TMainForm::CalculateClick()
+{
+    risk::Answers answers{};
+    for (std::size_t i = 0; i < m_lists.size(); ++i)
+        answers[i] = m_lists[i]->currentIndex();
+    m_forms.VerdictForm->present(risk::evaluate(answers));
+}
+
+void TMainForm::Resetfields1Click()
+{
+    for (QComboBox* list : m_lists)
+        list->setCurrentIndex(risk::NoAnswer);
+}
+
+void TMainForm::Exit1Click()
+{
+    close();
+}
+
+void TMainForm::Forawelldonetest1Click()
+{
+    m_forms.WellDoForm->showModal();
+}
+
+void TMainForm::Options1Click()
+{
+    m_forms.LorentzForm->showModal();
+}
+
+void TMainForm::ifyoulikethisprogram1Click()
+{
+    m_forms.OtherSoftForm->showModal();
+}
+
+void TMainForm::About1Click()
+{
+    m_forms.InfoForm->showModal();
+}

@@ -1,0 +1,43 @@
+#include "forms/ResultUnit.h"
+
+#include "platform/DeclaredLayout.h"
+#include "risk/Evaluation.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QShortcut>
+#include <QStyle>
+
+TVerdictForm::TVerdictForm(QWidget* parent)
+    : ModalForm(parent)
+{
+    ui.setupUi(this);
+    applyDeclaredLayout(this);
+    setBorder(Border::Sizeable, CloseBox::Hidden);
+    ui.BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+
+    connect(ui.BitBtn1, &QPushButton::clicked, this, &QDialog::close);
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    connect(copy, &QShortcut::activated, this, &TVerdictForm::CopyResult);
+}
+
+void TVerdictForm::fill(const risk::Evaluation& evaluation)
+{
+    ui.Label1->setText(QString::fromStdString(evaluation.ScoreLine));
+    ui.Label1->adjustSize();
+    ui.Label2->setText(QString::fromStdString(evaluation.VerdictText));
+    ui.Label2->adjustSize();
+    ui.ProgressBar1->setValue(evaluation.TotalScore);
+}
+
+void TVerdictForm::present(const risk::Evaluation& evaluation)
+{
+    fill(evaluation);
+    showModal();
+}
+
+void TVerdictForm::CopyResult()
+{
+    QGuiApplication::clipboard()->setText(ui.Label1->text() + QLatin1Char('\n') +
+                                          ui.Label2->text());
+}

@@ -1,0 +1,93 @@
+#include "platform/Application.h"
+
+#include "platform/Exceptions.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QMessageBox>
+
+namespace {
+
+// The windows are laid out for the metrics of the classic Windows faces. Liberation Sans has the
+// metrics of Arial; the old bitmap face "MS Sans Serif" is closest to it as well, and without
+// this fontconfig would pick a far wider face that overflows the fixed-size labels.
+void substituteClassicFaces()
+{
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                QStringLiteral("Arial")});
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    // The display name is deliberately left unset: on X11 Qt appends it to every window title,
+    // and the windows' captions are exact texts. applicationDisplayName() falls back to this.
+    setApplicationName(QStringLiteral("Pulsora"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/MAINICON.svg")));
+    substituteClassicFaces();
+}
+
+Application::~Application()
+{
+    // Windows go in the reverse order of their creation, the main window last.
+    while (!m_forms.empty())
+        m_forms.pop_back();
+}
+
+QList<QWidget*> Application::forms() const
+{
+    QList<QWidget*> created;
+    for (const auto& form : m_forms)
+        created.append(form.get());
+    return created;
+}
+
+int Application::run()
+{
+    if (QWidget* main = mainForm())
+        main->show();
+    return exec();
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const EAbort&) {
+        // Silent by design.
+    } catch (const Exception& error) {
+        reportException(error.message());
+    } catch (const std::exception& error) {
+        reportException(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        reportException(tr("An unexpected error occurred"));
+    }
+    return true;
+}
+
+QString Application::displayedMessage(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void Application::reportException(const QString& message)
+{
+    m_pendingMessages.append(displayedMessage(message));
+    // The message box runs an event loop of its own; an exception raised inside it joins the
+    // queue and is shown once the current box is closed.
+    if (m_reporting)
+        return;
+    m_reporting = true;
+    while (!m_pendingMessages.isEmpty()) {
+        QMessageBox box(QMessageBox::Critical, applicationName(), m_pendingMessages.takeFirst(),
+                        QMessageBox::Ok);
+        box.setObjectName(QStringLiteral("ExceptionMessageBox"));
+        box.exec();
+    }
+    m_reporting = false;
+}

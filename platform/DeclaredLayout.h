@@ -1,0 +1,10 @@
+#pragma once
+
+class QWidget;
+
+// Finishes a window whose layout was loaded from a Designer form. Two settings of the declared
+// layout have no Qt property, so forms declare them as dynamic properties:
+//  - "fontPixelSize" (int): the font's character height in pixels; Designer stores only points,
+//    and the fixed layouts are measured in pixels.
+//  - "autoSize" (bool, on labels): the label takes the size of its text.
+void applyDeclaredLayout(QWidget* form);

@@ -1,0 +1,58 @@
+#include "risk/Evaluation.h"
+
+#include <numeric>
+
+namespace risk {
+namespace {
+
+struct VerdictBand {
+    int lowest;
+    int highest;
+    std::string_view text;
+};
+
+constexpr VerdictBand VerdictBands[] = {
+    {6, 11, "the risks are very weak"},
+    {12, 17, "the risks are weak"},
+    {18, 24, "the risks are real but still not very worrying"},
+    {25, 31, "should pay attention to you. The risks are rather clear."},
+    {32, 40, "the risks are great."},
+    {41, 63, "the risks are very great.  See your doctor."},
+};
+
+int pointsFor(const Question& question, int answer)
+{
+    if (answer < 0 || static_cast<std::size_t>(answer) >= question.options.size())
+        return question.UnansweredPoints;
+    return question.options[static_cast<std::size_t>(answer)].points;
+}
+
+} // namespace
+
+std::string_view verdictFor(int totalScore)
+{
+    for (const VerdictBand& band : VerdictBands) {
+        if (totalScore >= band.lowest && totalScore <= band.highest)
+            return band.text;
+    }
+    return {};
+}
+
+Evaluation evaluate(const Answers& answers)
+{
+    const auto& questions = questionnaire();
+    Evaluation result;
+    for (std::size_t i = 0; i < QuestionCount; ++i)
+        result.QuestionPoints[i] = pointsFor(questions[i], answers[i]);
+
+    const auto fixedEnd = result.QuestionPoints.begin() + FixedFactorCount;
+    result.FixedSubtotal = std::accumulate(result.QuestionPoints.begin(), fixedEnd, 0);
+    result.ModifiableSubtotal = std::accumulate(fixedEnd, result.QuestionPoints.end(), 0);
+    result.TotalScore = result.FixedSubtotal + result.ModifiableSubtotal;
+    result.VerdictText = verdictFor(result.TotalScore);
+    result.ScoreLine = "You have scored " + std::to_string(result.TotalScore) + " / " +
+                       std::to_string(MaximumScore) + " points";
+    return result;
+}
+
+} // namespace risk

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "risk/Questionnaire.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace risk {
+
+// The answer index of a question: the selected option's position from 0, or NoAnswer.
+inline constexpr int NoAnswer = -1;
+
+using Answers = std::array<int, QuestionCount>;
+
+struct Evaluation {
+    std::array<int, QuestionCount> QuestionPoints{};
+    int FixedSubtotal = 0;
+    int ModifiableSubtotal = 0;
+    int TotalScore = 0;
+    std::string VerdictText;
+    std::string ScoreLine;
+};
+
+// Any index that names none of a question's options counts as unanswered.
+Evaluation evaluate(const Answers& answers);
+
+// The verdict sentence for a total; empty outside the range a questionnaire can produce.
+std::string_view verdictFor(int totalScore);
+
+} // namespace risk
