@@ -1,9 +1,38 @@
 #include "platform/DeclaredLayout.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QStyledItemDelegate>
 #include <QWidget>
 
 namespace {
+
+// Draws a list's items as plain rows of one height.
+class FixedHeightDelegate : public QStyledItemDelegate {
+public:
+    FixedHeightDelegate(int height, QObject* parent)
+        : QStyledItemDelegate(parent)
+        , m_height(height)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), m_height};
+    }
+
+private:
+    int m_height;
+};
+
+void applyItemHeight(QWidget* widget)
+{
+    const int height = widget->property("itemHeight").toInt();
+    auto* list = qobject_cast<QComboBox*>(widget);
+    if (!list || height <= 0)
+        return;
+    list->setItemDelegate(new FixedHeightDelegate(height, list));
+}
 
 void applyPixelFont(QWidget* widget)
 {
@@ -30,6 +59,8 @@ void applyDeclaredLayout(QWidget* form)
     const QList<QWidget*> children = form->findChildren<QWidget*>();
     for (QWidget* child : children)
         applyPixelFont(child);
-    for (QWidget* child : children)
+    for (QWidget* child : children) {
         applyAutoSize(child);
+        applyItemHeight(child);
+    }
 }

@@ -7,4 +7,5 @@ class QWidget;
 //  - "fontPixelSize" (int): the font's character height in pixels; Designer stores only points,
 //    and the fixed layouts are measured in pixels.
 //  - "autoSize" (bool, on labels): the label takes the size of its text.
+//  - "itemHeight" (int, on drop-down lists): the height of each item of the list, in pixels.
 void applyDeclaredLayout(QWidget* form);

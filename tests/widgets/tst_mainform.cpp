@@ -2,6 +2,7 @@
 #include "ModalDriver.h"
 #include "risk/Questionnaire.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
@@ -98,6 +99,7 @@ void TestMainForm::shouldFillEachListFromTheQuestionnaire()
         QCOMPARE(shown, expected);
         QCOMPARE(list->currentIndex(), -1);
         QVERIFY(!list->isEditable());
+        QCOMPARE(list->view()->sizeHintForRow(0), 15);
     }
 }
 
