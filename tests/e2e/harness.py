@@ -79,6 +79,16 @@ def text_of(accessible):
     return accessible.name
 
 
+def edit_text(accessible):
+    return accessible.queryText().getText(0, -1)
+
+
+def focus(accessible):
+    accessible.queryComponent().grabFocus()
+    wait_for(f"focus on {accessible.name!r}",
+             lambda: accessible.getState().contains(pyatspi.STATE_FOCUSED))
+
+
 def value_of(accessible):
     return accessible.queryValue().currentValue
 
@@ -150,6 +160,18 @@ class Program:
             return None
 
         return wait_for(f"window {title!r}", showing, timeout)
+
+    def alert(self, timeout=DEFAULT_TIMEOUT):
+        """Waits for a message box and returns it with the texts of its labels."""
+
+        def showing():
+            for window in self.windows():
+                if window is not None and role_name(window) == "alert" and self.is_showing(window):
+                    return window
+            return None
+
+        box = wait_for("a message box", showing, timeout)
+        return box, [label.name for label in descendants(box, "label") if label.name]
 
     def wait_closed(self, title, timeout=DEFAULT_TIMEOUT):
         wait_for(f"window {title!r} to close",
