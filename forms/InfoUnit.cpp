@@ -8,4 +8,10 @@ TInfoForm::TInfoForm(QWidget* parent)
     ui.setupUi(this);
     applyDeclaredLayout(this);
     setBorder(Border::Single, CloseBox::Hidden);
+    connect(ui.BitBtn3, &QPushButton::clicked, this, &TInfoForm::BitBtn3Click);
+}
+
+void TInfoForm::BitBtn3Click()
+{
+    setModalResult(mrOk);
 }

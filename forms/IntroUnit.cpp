@@ -8,4 +8,14 @@ TIntroForm::TIntroForm(QWidget* parent)
     ui.setupUi(this);
     applyDeclaredLayout(this);
     setBorder(Border::None, CloseBox::Hidden);
+
+    WaitingTimer.setObjectName(QStringLiteral("WaitingTimer"));
+    WaitingTimer.setInterval(5000);
+    connect(&WaitingTimer, &QTimer::timeout, this, &TIntroForm::WaitingTimerTimer);
+}
+
+void TIntroForm::WaitingTimerTimer()
+{
+    WaitingTimer.stop();
+    setModalResult(mrOk);
 }

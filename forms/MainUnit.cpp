@@ -1,6 +1,7 @@
 #include "forms/MainUnit.h"
 
 #include "forms/InfoUnit.h"
+#include "forms/IntroUnit.h"
 #include "forms/LorentzUnit.h"
 #include "forms/OtherSoftUnit.h"
 #include "forms/ResultUnit.h"
@@ -48,7 +49,27 @@ TMainForm::TMainForm(const FormRefs& forms, QWidget* parent)
             &TMainForm::ifyoulikethisprogram1Click);
     connect(ui.About1, &QAction::triggered, this, &TMainForm::About1Click);
 
+    ShowIntroFormTimer.setObjectName(QStringLiteral("ShowIntroFormTimer"));
+    ShowIntroFormTimer.setInterval(500);
+    connect(&ShowIntroFormTimer, &QTimer::timeout, this, &TMainForm::ShowIntroFormTimerTimer);
+
     ui.General->setFocus();
+    FormCreate();
+}
+
+// The splash window does not exist yet: it is created after this one, so it is shown from the
+// timer, once the main loop runs.
+void TMainForm::FormCreate()
+{
+    ShowIntroFormTimer.start();
+}
+
+void TMainForm::ShowIntroFormTimerTimer()
+{
+    // Stopped first, so that it cannot fire again inside the splash's modal loop.
+    ShowIntroFormTimer.stop();
+    m_forms.IntroForm->WaitingTimer.start();
+    m_forms.IntroForm->showModal();
 }
 
 void TMainForm::fillQuestionnaire()

@@ -5,6 +5,7 @@
 #include "ui_MainUnit.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <array>
 
@@ -21,6 +22,9 @@ public:
     // The nine lists in question order.
     const std::array<QComboBox*, risk::QuestionCount>& questionLists() const { return m_lists; }
 
+    // Shows the splash window once, half a second after the main loop starts.
+    QTimer ShowIntroFormTimer;
+
 public Q_SLOTS:
     void CalculateClick();
     void Resetfields1Click();
@@ -29,6 +33,8 @@ public Q_SLOTS:
     void Options1Click();
     void ifyoulikethisprogram1Click();
     void About1Click();
+    void FormCreate();
+    void ShowIntroFormTimerTimer();
 
 private:
     void fillQuestionnaire();

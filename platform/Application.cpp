@@ -2,23 +2,8 @@
 
 #include "platform/Exceptions.h"
 
-#include <QFont>
 #include <QIcon>
 #include <QMessageBox>
-
-namespace {
-
-// The windows are laid out for the metrics of the classic Windows faces. Liberation Sans has the
-// metrics of Arial; the old bitmap face "MS Sans Serif" is closest to it as well, and without
-// this fontconfig would pick a far wider face that overflows the fixed-size labels.
-void substituteClassicFaces()
-{
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                QStringLiteral("Arial")});
-}
-
-} // namespace
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -27,7 +12,6 @@ Application::Application(int& argc, char** argv)
     // and the windows' captions are exact texts. applicationDisplayName() falls back to this.
     setApplicationName(QStringLiteral("Pulsora"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/MAINICON.svg")));
-    substituteClassicFaces();
 }
 
 Application::~Application()

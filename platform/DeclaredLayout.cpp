@@ -34,12 +34,31 @@ void applyItemHeight(QWidget* widget)
     list->setItemDelegate(new FixedHeightDelegate(height, list));
 }
 
+// "MS Sans Serif" is a bitmap face that Linux desktops lack; fontconfig would pick a far wider
+// face that overflows the fixed-size labels. Liberation Sans one pixel smaller has the glyph
+// widths of its 11-pixel cell. (Arial needs nothing: fontconfig maps it to Liberation Sans,
+// which has its metrics.)
+struct ClassicFace {
+    QLatin1String family;
+    QLatin1String substitute;
+    int pixelsLess;
+};
+constexpr ClassicFace ClassicFaces[] = {
+    {QLatin1String("MS Sans Serif"), QLatin1String("Liberation Sans"), 1},
+};
+
 void applyPixelFont(QWidget* widget)
 {
-    const int pixelSize = widget->property("fontPixelSize").toInt();
+    int pixelSize = widget->property("fontPixelSize").toInt();
     if (pixelSize <= 0)
         return;
     QFont font = widget->font();
+    for (const ClassicFace& face : ClassicFaces) {
+        if (font.family() == face.family) {
+            font.setFamily(face.substitute);
+            pixelSize -= face.pixelsLess;
+        }
+    }
     font.setPixelSize(pixelSize);
     widget->setFont(font);
 }

@@ -15,6 +15,10 @@ import pyatspi
 
 DEFAULT_TIMEOUT = 15.0
 
+# Window titles of the program.
+MAIN = "   Pulsora" + " " * 21 + "*** by the Pulsora developers ***"
+SPLASH = "Pulsora"
+
 
 class Failure(AssertionError):
     pass
@@ -127,9 +131,27 @@ def type_text(text):
 class Program:
     """One run of the program under test, found on the accessibility bus by its process id."""
 
-    def __init__(self, command):
-        self.process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    def __init__(self, command, extra_env=None):
+        env = dict(os.environ, **(extra_env or {}))
+        self.started = time.monotonic()
+        self.process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                        env=env)
         self._app = None
+
+    def splash(self):
+        """The splash window while it is showing, else None."""
+        for window in self.windows():
+            if (window is not None and window.getRoleName() == "dialog"
+                    and window.name == SPLASH and self.is_showing(window)):
+                return window
+        return None
+
+    def ready(self):
+        """Waits until the splash has come and gone and the main window takes input."""
+        self.window(MAIN)
+        wait_for("the splash window", self.splash, timeout=10)
+        wait_for("the splash window to close", lambda: self.splash() is None, timeout=15)
+        self.activate(MAIN)
 
     @property
     def app(self):
@@ -203,7 +225,7 @@ class Program:
         return output
 
 
-def run_tests(namespace):
+def run_tests(namespace, extra_env=None):
     """Runs every test_* function of a test script, each against a fresh program."""
     command = sys.argv[1:]
     if not command:
@@ -213,7 +235,7 @@ def run_tests(namespace):
              if name.startswith("test_") and callable(function)]
     passed = failed = 0
     for name, function in tests:
-        program = Program(command)
+        program = Program(command, extra_env)
         try:
             function(program)
         except Exception:

@@ -4,10 +4,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import (answer_of, check, check_equal, descendants, edit_text, find, focus, keys,
+from harness import (MAIN, answer_of, check, check_equal, descendants, edit_text, find, focus, keys,
                      press, run_tests, text_of, type_text, wait_for)
 
-MAIN = "   Pulsora" + " " * 21 + "*** by the Pulsora developers ***"
 WEIGHT = "What is your ideal weight ?"
 
 
@@ -18,7 +17,6 @@ def result_label(window):
 
 
 def open_window(program):
-    program.window(MAIN)
     program.activate(MAIN)
     keys("alt+m")
     return program.window(WEIGHT)
@@ -34,6 +32,7 @@ def enter_height(program, text):
 
 
 def test_computes_reports_and_keeps_its_state(program):
+    program.ready()
     window = open_window(program)
     check_equal(text_of(result_label(window)), "000.00 Kg", "result before computing")
     check_equal(edit_text(find(window, "text")), "151", "height at start")

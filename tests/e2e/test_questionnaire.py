@@ -6,10 +6,9 @@ import sys
 from pyatspi import STATE_FOCUSED
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import (answer_of, check_equal, descendants, find, keys, labelled_by, press, run_tests,
+from harness import (MAIN, answer_of, check_equal, descendants, find, keys, labelled_by, press, run_tests,
                      text_of, value_of, wait_for)
 
-MAIN = "   Pulsora" + " " * 21 + "*** by the Pulsora developers ***"
 RESULT = "Result of the test..."
 QUESTIONS = ["General informations about you", "Your age ?", "Heredity",
              "Blood pressure ( systolic )", "Tobacco",
@@ -29,8 +28,8 @@ def read_result(program):
 
 
 def test_answers_with_the_keyboard_and_reads_the_result(program):
+    program.ready()
     main = program.window(MAIN)
-    program.activate(MAIN)
     lists = question_lists(main)
     check_equal(len(lists), 9, "number of question lists")
     check_equal([labelled_by(lst) for lst in lists], [[q] for q in QUESTIONS],

@@ -14,9 +14,14 @@
 // The program's seven windows, created in the program's order, for tests that need the
 // questionnaire together with the windows it opens.
 struct FormsFixture {
-    FormsFixture()
+    // The splash stays away unless a test asks for it.
+    enum class Splash { Off, On };
+
+    explicit FormsFixture(Splash splash = Splash::Off)
     {
         main = std::make_unique<TMainForm>(refs);
+        if (splash == Splash::Off)
+            main->ShowIntroFormTimer.stop();
         refs.MainForm = main.get();
         intro = std::make_unique<TIntroForm>();
         refs.IntroForm = intro.get();

@@ -1,0 +1,135 @@
+#include "controls/URLLabel.h"
+
+#include "controls/URLLabelAccessible.h"
+#include "platform/CursorTable.h"
+#include "platform/OpenAddress.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QKeyEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+#ifndef PULSORA_WEB_ADDRESS
+#error "PULSORA_WEB_ADDRESS, the maker's web address, is set by the build"
+#endif
+
+namespace {
+
+QCursor pointingHand()
+{
+    return QCursor(QBitmap(QStringLiteral(":/cursors/URLCURSOR_1.xbm")),
+                   QBitmap(QStringLiteral(":/cursors/URLCURSOR_1_mask.xbm")), 5, 0);
+}
+
+QLatin1String prefixOf(TURLLabel::TURLType type)
+{
+    switch (type) {
+    case TURLLabel::utFTP:
+        return QLatin1String("ftp://");
+    case TURLLabel::utMailTo:
+        return QLatin1String("mailto:");
+    case TURLLabel::utHTTP:
+        break;
+    }
+    return QLatin1String("http://");
+}
+
+// Links keep the control font of the desktop, whatever the window they sit on uses.
+QFont linkFont()
+{
+    QFont font = QApplication::font();
+    font.setPointSize(8);
+    font.setUnderline(true);
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
+} // namespace
+
+TURLLabel::TURLLabel(QWidget* parent)
+    : QLabel(parent)
+{
+    installURLLabelAccessibility();
+    setText(QStringLiteral(PULSORA_WEB_ADDRESS));
+    setFont(linkFont());
+    CursorTable::set(CursorNumber, pointingHand());
+    setCursor(CursorTable::cursor(CursorNumber));
+    setFocusPolicy(Qt::TabFocus);
+    setTextFormat(Qt::PlainText);
+}
+
+QString TURLLabel::addressFor(const QString& caption, TURLType type)
+{
+    const QString lowered = caption.toLower();
+    const QLatin1String prefix = prefixOf(type);
+    const bool hasPrefix = lowered.contains(prefix) ||
+                           (type == utHTTP && lowered.contains(QLatin1String("https://")));
+    return hasPrefix ? caption : prefix + caption;
+}
+
+QString TURLLabel::address() const
+{
+    return addressFor(text(), m_type);
+}
+
+void TURLLabel::click()
+{
+    Q_EMIT clicked();
+    openAddress(address());
+}
+
+void TURLLabel::enterEvent(QEnterEvent* event)
+{
+    QLabel::enterEvent(event);
+    showInColour(Qt::blue, QColor(0x8a, 0xb4, 0xf8));
+}
+
+void TURLLabel::leaveEvent(QEvent* event)
+{
+    QLabel::leaveEvent(event);
+    showInColour(Qt::black, parentWidget() ? parentWidget()->palette().color(QPalette::WindowText)
+                                           : QApplication::palette().color(QPalette::WindowText));
+}
+
+// Blue and black are for a light background; on a dark one they would vanish, so the label
+// takes colours that can be read there.
+void TURLLabel::showInColour(const QColor& onLight, const QColor& onDark)
+{
+    const bool darkBackground = palette().color(QPalette::Window).lightness() < 128;
+    QPalette colours = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        colours.setColor(group, QPalette::WindowText, darkBackground ? onDark : onLight);
+    setPalette(colours);
+}
+
+void TURLLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        click();
+}
+
+void TURLLabel::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        click();
+        break;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}
+
+void TURLLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+}

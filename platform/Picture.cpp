@@ -1,0 +1,45 @@
+#include "platform/Picture.h"
+
+#include <QAccessibleWidget>
+#include <QImageReader>
+#include <QPainter>
+
+namespace {
+
+QAccessibleInterface* pictureAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("Picture") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
+Picture::Picture(QWidget* parent)
+    : QWidget(parent)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(pictureAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+}
+
+void Picture::setSource(const QString& source)
+{
+    m_source = source;
+    m_scaled = QImage();
+    update();
+}
+
+void Picture::paintEvent(QPaintEvent*)
+{
+    const QSize wanted = size() * devicePixelRatio();
+    if (m_scaled.size() != wanted && !m_source.isEmpty()) {
+        QImageReader reader(m_source);
+        reader.setScaledSize(wanted);
+        m_scaled = reader.read();
+        m_scaled.setDevicePixelRatio(devicePixelRatio());
+    }
+    QPainter(this).drawImage(rect(), m_scaled);
+}
