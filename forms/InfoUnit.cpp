@@ -1,17 +1,16 @@
 #include "forms/InfoUnit.h"
 
 #include "platform/DeclaredLayout.h"
+#include "platform/Handlers.h"
 
 TInfoForm::TInfoForm(QWidget* parent)
-    : ModalForm(parent)
-{
+    : ModalForm(parent) {
     ui.setupUi(this);
     applyDeclaredLayout(this);
     setBorder(Border::Single, CloseBox::Hidden);
-    connect(ui.BitBtn3, &QPushButton::clicked, this, &TInfoForm::BitBtn3Click);
+    bindHandler(ui.BitBtn3, &QPushButton::clicked, this, &TInfoForm::BitBtn3Click);
 }
 
-void TInfoForm::BitBtn3Click()
-{
+void TInfoForm::BitBtn3Click() {
     setModalResult(mrOk);
 }

@@ -1,21 +1,20 @@
 #include "forms/IntroUnit.h"
 
 #include "platform/DeclaredLayout.h"
+#include "platform/Handlers.h"
 
 TIntroForm::TIntroForm(QWidget* parent)
-    : ModalForm(parent)
-{
+    : ModalForm(parent) {
     ui.setupUi(this);
     applyDeclaredLayout(this);
     setBorder(Border::None, CloseBox::Hidden);
 
     WaitingTimer.setObjectName(QStringLiteral("WaitingTimer"));
     WaitingTimer.setInterval(5000);
-    connect(&WaitingTimer, &QTimer::timeout, this, &TIntroForm::WaitingTimerTimer);
+    bindHandler(&WaitingTimer, &QTimer::timeout, this, &TIntroForm::WaitingTimerTimer);
 }
 
-void TIntroForm::WaitingTimerTimer()
-{
+void TIntroForm::WaitingTimerTimer() {
     WaitingTimer.stop();
     setModalResult(mrOk);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/DeclaredLayout.h"
 #include "platform/Exceptions.h"
+#include "platform/Handlers.h"
 #include "platform/TextConversion.h"
 
 #include <QStyle>
@@ -11,8 +12,7 @@ namespace {
 enum Gender { Male = 0, Female = 1 };
 
 // Lorentz: the weight in kilograms for a height in centimetres.
-long double idealWeight(long double height, Gender gender)
-{
+long double idealWeight(long double height, Gender gender) {
     const long double divisor = gender == Female ? 2.0L : 4.0L;
     return (height - 100.0L) - (height - 150.0L) / divisor;
 }
@@ -20,23 +20,22 @@ long double idealWeight(long double height, Gender gender)
 } // namespace
 
 TLorentzForm::TLorentzForm(QWidget* parent)
-    : ModalForm(parent)
-{
+    : ModalForm(parent) {
     ui.setupUi(this);
     applyDeclaredLayout(this);
     setBorder(Border::Tool, CloseBox::Hidden);
     ui.BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     ui.UpDown1->setBuddy(ui.Edit1);
 
-    connect(ui.BitBtn2, &QPushButton::clicked, this, &TLorentzForm::BitBtn2Click);
+    bindHandler(ui.BitBtn2, &QPushButton::clicked, this, &TLorentzForm::BitBtn2Click);
     connect(ui.BitBtn1, &QPushButton::clicked, this, &QDialog::close);
 }
 
-void TLorentzForm::BitBtn2Click()
-{
+void TLorentzForm::BitBtn2Click() {
     const QString typed = ui.Edit1->text();
     const long double height = StrToFloat(typed);
-    const long double weight = idealWeight(height, static_cast<Gender>(ui.ComboBox->currentIndex()));
+    const long double weight =
+        idealWeight(height, static_cast<Gender>(ui.ComboBox->currentIndex()));
     // Heights up to 83 1/3 cm for a man and 50 cm for a woman give no weight at all.
     if (!(weight > 0))
         throw EConvertError(QStringLiteral("'%1' is not a valid height").arg(typed));

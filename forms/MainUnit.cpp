@@ -7,6 +7,7 @@
 #include "forms/ResultUnit.h"
 #include "forms/RuleUnit.h"
 #include "platform/DeclaredLayout.h"
+#include "platform/Handlers.h"
 #include "risk/Evaluation.h"
 
 #include <QComboBox>
@@ -15,14 +16,12 @@
 
 namespace {
 
-QString fromTable(std::string_view text)
-{
+QString fromTable(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // A label with a buddy reads a single ampersand as an access-key marker.
-QString asLabelText(std::string_view text)
-{
+QString asLabelText(std::string_view text) {
     return fromTable(text).replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
@@ -30,8 +29,7 @@ QString asLabelText(std::string_view text)
 
 TMainForm::TMainForm(const FormRefs& forms, QWidget* parent)
     : QMainWindow(parent)
-    , m_forms(forms)
-{
+    , m_forms(forms) {
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -40,18 +38,19 @@ TMainForm::TMainForm(const FormRefs& forms, QWidget* parent)
     applyDeclaredLayout(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(ui.Calculate, &QPushButton::clicked, this, &TMainForm::CalculateClick);
-    connect(ui.Resetfields1, &QAction::triggered, this, &TMainForm::Resetfields1Click);
-    connect(ui.Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
-    connect(ui.Forawelldonetest1, &QAction::triggered, this, &TMainForm::Forawelldonetest1Click);
-    connect(ui.Options1, &QAction::triggered, this, &TMainForm::Options1Click);
-    connect(ui.ifyoulikethisprogram1, &QAction::triggered, this,
-            &TMainForm::ifyoulikethisprogram1Click);
-    connect(ui.About1, &QAction::triggered, this, &TMainForm::About1Click);
+    bindHandler(ui.Calculate, &QPushButton::clicked, this, &TMainForm::CalculateClick);
+    bindHandler(ui.Resetfields1, &QAction::triggered, this, &TMainForm::Resetfields1Click);
+    bindHandler(ui.Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
+    bindHandler(ui.Forawelldonetest1, &QAction::triggered, this,
+                &TMainForm::Forawelldonetest1Click);
+    bindHandler(ui.Options1, &QAction::triggered, this, &TMainForm::Options1Click);
+    bindHandler(ui.ifyoulikethisprogram1, &QAction::triggered, this,
+                &TMainForm::ifyoulikethisprogram1Click);
+    bindHandler(ui.About1, &QAction::triggered, this, &TMainForm::About1Click);
 
     ShowIntroFormTimer.setObjectName(QStringLiteral("ShowIntroFormTimer"));
     ShowIntroFormTimer.setInterval(500);
-    connect(&ShowIntroFormTimer, &QTimer::timeout, this, &TMainForm::ShowIntroFormTimerTimer);
+    bindHandler(&ShowIntroFormTimer, &QTimer::timeout, this, &TMainForm::ShowIntroFormTimerTimer);
 
     ui.General->setFocus();
     FormCreate();
@@ -59,21 +58,18 @@ TMainForm::TMainForm(const FormRefs& forms, QWidget* parent)
 
 // The splash window does not exist yet: it is created after this one, so it is shown from the
 // timer, once the main loop runs.
-void TMainForm::FormCreate()
-{
+void TMainForm::FormCreate() {
     ShowIntroFormTimer.start();
 }
 
-void TMainForm::ShowIntroFormTimerTimer()
-{
+void TMainForm::ShowIntroFormTimerTimer() {
     // Stopped first, so that it cannot fire again inside the splash's modal loop.
     ShowIntroFormTimer.stop();
     m_forms.IntroForm->WaitingTimer.start();
     m_forms.IntroForm->showModal();
 }
 
-void TMainForm::fillQuestionnaire()
-{
+void TMainForm::fillQuestionnaire() {
     const auto& questions = risk::questionnaire();
     const QList<QLabel*> labels = ui.ClientArea->findChildren<QLabel*>();
     for (std::size_t i = 0; i < questions.size(); ++i) {
@@ -91,41 +87,34 @@ void TMainForm::fillQuestionnaire()
     }
 }
 
-void TMainForm::CalculateClick()
-{
+void TMainForm::CalculateClick() {
     risk::Answers answers{};
     for (std::size_t i = 0; i < m_lists.size(); ++i)
         answers[i] = m_lists[i]->currentIndex();
     m_forms.VerdictForm->present(risk::evaluate(answers));
 }
 
-void TMainForm::Resetfields1Click()
-{
+void TMainForm::Resetfields1Click() {
     for (QComboBox* list : m_lists)
         list->setCurrentIndex(risk::NoAnswer);
 }
 
-void TMainForm::Exit1Click()
-{
+void TMainForm::Exit1Click() {
     close();
 }
 
-void TMainForm::Forawelldonetest1Click()
-{
+void TMainForm::Forawelldonetest1Click() {
     m_forms.WellDoForm->showModal();
 }
 
-void TMainForm::Options1Click()
-{
+void TMainForm::Options1Click() {
     m_forms.LorentzForm->showModal();
 }
 
-void TMainForm::ifyoulikethisprogram1Click()
-{
+void TMainForm::ifyoulikethisprogram1Click() {
     m_forms.OtherSoftForm->showModal();
 }
 
-void TMainForm::About1Click()
-{
+void TMainForm::About1Click() {
     m_forms.InfoForm->showModal();
 }

@@ -3,8 +3,7 @@
 #include "platform/DeclaredLayout.h"
 
 TOtherSoftForm::TOtherSoftForm(QWidget* parent)
-    : ModalForm(parent)
-{
+    : ModalForm(parent) {
     ui.setupUi(this);
     applyDeclaredLayout(this);
     setBorder(Border::Tool, CloseBox::Shown);

@@ -1,6 +1,7 @@
 #include "forms/ResultUnit.h"
 
 #include "platform/DeclaredLayout.h"
+#include "platform/Handlers.h"
 #include "risk/Evaluation.h"
 
 #include <QClipboard>
@@ -9,8 +10,7 @@
 #include <QStyle>
 
 TVerdictForm::TVerdictForm(QWidget* parent)
-    : ModalForm(parent)
-{
+    : ModalForm(parent) {
     ui.setupUi(this);
     applyDeclaredLayout(this);
     setBorder(Border::Sizeable, CloseBox::Hidden);
@@ -18,11 +18,10 @@ TVerdictForm::TVerdictForm(QWidget* parent)
 
     connect(ui.BitBtn1, &QPushButton::clicked, this, &QDialog::close);
     auto* copy = new QShortcut(QKeySequence::Copy, this);
-    connect(copy, &QShortcut::activated, this, &TVerdictForm::CopyResult);
+    bindHandler(copy, &QShortcut::activated, this, &TVerdictForm::CopyResult);
 }
 
-void TVerdictForm::fill(const risk::Evaluation& evaluation)
-{
+void TVerdictForm::fill(const risk::Evaluation& evaluation) {
     ui.Label1->setText(QString::fromStdString(evaluation.ScoreLine));
     ui.Label1->adjustSize();
     ui.Label2->setText(QString::fromStdString(evaluation.VerdictText));
@@ -30,14 +29,12 @@ void TVerdictForm::fill(const risk::Evaluation& evaluation)
     ui.ProgressBar1->setValue(evaluation.TotalScore);
 }
 
-void TVerdictForm::present(const risk::Evaluation& evaluation)
-{
+void TVerdictForm::present(const risk::Evaluation& evaluation) {
     fill(evaluation);
     showModal();
 }
 
-void TVerdictForm::CopyResult()
-{
+void TVerdictForm::CopyResult() {
     QGuiApplication::clipboard()->setText(ui.Label1->text() + QLatin1Char('\n') +
                                           ui.Label2->text());
 }

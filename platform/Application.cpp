@@ -6,40 +6,57 @@
 #include <QMessageBox>
 
 Application::Application(int& argc, char** argv)
-    : QApplication(argc, argv)
-{
+    : QApplication(argc, argv) {
     // The display name is deliberately left unset: on X11 Qt appends it to every window title,
     // and the windows' captions are exact texts. applicationDisplayName() falls back to this.
     setApplicationName(QStringLiteral("Pulsora"));
+    // Lets Wayland compositors and task bars match the windows with the installed desktop entry.
+    setDesktopFileName(QStringLiteral("org.pulsora.Pulsora"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/MAINICON.svg")));
 }
 
-Application::~Application()
-{
+Application::~Application() {
     // Windows go in the reverse order of their creation, the main window last.
     while (!m_forms.empty())
         m_forms.pop_back();
 }
 
-QList<QWidget*> Application::forms() const
-{
+QList<QWidget*> Application::forms() const {
     QList<QWidget*> created;
     for (const auto& form : m_forms)
         created.append(form.get());
     return created;
 }
 
-int Application::run()
-{
+int Application::run() {
     if (QWidget* main = mainForm())
         main->show();
     return exec();
 }
 
-bool Application::notify(QObject* receiver, QEvent* event)
-{
+void Application::runHandler(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (...) {
+        auto* app = qobject_cast<Application*>(QCoreApplication::instance());
+        if (!app)
+            throw;
+        app->handleCurrentException();
+    }
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
+    } catch (...) {
+        handleCurrentException();
+    }
+    return true;
+}
+
+void Application::handleCurrentException() {
+    try {
+        throw;
     } catch (const EAbort&) {
         // Silent by design.
     } catch (const Exception& error) {
@@ -49,18 +66,15 @@ bool Application::notify(QObject* receiver, QEvent* event)
     } catch (...) {
         reportException(tr("An unexpected error occurred"));
     }
-    return true;
 }
 
-QString Application::displayedMessage(const QString& message)
-{
+QString Application::displayedMessage(const QString& message) {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))
         return message + QLatin1Char('.');
     return message;
 }
 
-void Application::reportException(const QString& message)
-{
+void Application::reportException(const QString& message) {
     m_pendingMessages.append(displayedMessage(message));
     // The message box runs an event loop of its own; an exception raised inside it joins the
     // queue and is shown once the current box is closed.

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QStringList>
-
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -19,8 +19,7 @@ public:
 
     // Creates a window that lives until the application object is destroyed. The first window
     // created becomes the main window.
-    template <class Form, class... Args> Form* createForm(Args&&... args)
-    {
+    template <class Form, class... Args> Form* createForm(Args&&... args) {
         auto form = std::make_unique<Form>(std::forward<Args>(args)...);
         Form* created = form.get();
         m_forms.push_back(std::move(form));
@@ -34,12 +33,21 @@ public:
     // Shows the main window and dispatches events until it closes.
     int run();
 
+    // Runs an event handler. An exception that escapes it goes to the default handler right
+    // here, before it can unwind through the toolkit's frames, which are built without
+    // exception cleanups. Without our application object the exception is passed on.
+    static void runHandler(const std::function<void()>& handler);
+
+    // The last net: an exception that escapes an event override still reaches the default
+    // handler, though the frames it crossed could not clean up after themselves.
     bool notify(QObject* receiver, QEvent* event) override;
 
     // The text the default handler shows for an exception's message.
     static QString displayedMessage(const QString& message);
 
 private:
+    // The default handler for the exception being handled.
+    void handleCurrentException();
     void reportException(const QString& message);
 
     std::vector<std::unique_ptr<QWidget>> m_forms;

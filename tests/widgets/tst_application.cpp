@@ -1,11 +1,11 @@
 #include "ModalDriver.h"
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
+#include "platform/Handlers.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-
 #include <stdexcept>
 
 namespace {
@@ -18,8 +18,7 @@ struct ShownBox {
 };
 
 // Records and closes every message box until none has appeared for a while.
-ModalDriver* recordBoxes(QList<ShownBox>& boxes)
-{
+ModalDriver* recordBoxes(QList<ShownBox>& boxes) {
     return new ModalDriver([&boxes](QWidget* modal) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             boxes.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
@@ -30,6 +29,50 @@ ModalDriver* recordBoxes(QList<ShownBox>& boxes)
 }
 
 enum class Thrown { Exception, ConvertError, Abort, StdException };
+
+// A window's handler that fails the way it is told to.
+class FailingHandler : public QObject {
+public:
+    FailingHandler(Thrown thrown, QString message)
+        : m_thrown(thrown)
+        , m_message(std::move(message)) {}
+
+    int calls = 0;
+
+    void Click() {
+        ++calls;
+        switch (m_thrown) {
+        case Thrown::Exception:
+            throw Exception(m_message);
+        case Thrown::ConvertError:
+            throw EConvertError(m_message);
+        case Thrown::Abort:
+            throw EAbort();
+        case Thrown::StdException:
+            throw std::out_of_range(m_message.toStdString());
+        }
+    }
+
+private:
+    Thrown m_thrown;
+    QString m_message;
+};
+
+// A control whose own event override fails, outside any bound handler.
+class FailingWidget : public QWidget {
+public:
+    static QEvent::Type failureEvent() {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == failureEvent())
+            throw Exception("from an event override");
+        return QWidget::event(event);
+    }
+};
 
 } // namespace
 
@@ -44,18 +87,17 @@ private Q_SLOTS:
     void shouldShowAnExceptionFromAClickHandler();
     void shouldGoOnWithTheStateTheHandlerLeft();
     void shouldQueueAnExceptionRaisedWhileAMessageIsShown();
+    void shouldCatchAnExceptionThatEscapesAnEventOverride();
     void shouldMakeTheFirstCreatedWindowTheMainWindow();
 };
 
-void TestApplication::shouldBeNamedPulsora()
-{
+void TestApplication::shouldBeNamedPulsora() {
     QCOMPARE(QCoreApplication::applicationName(), "Pulsora");
     QCOMPARE(QGuiApplication::applicationDisplayName(), "Pulsora");
     QVERIFY(!QApplication::windowIcon().isNull());
 }
 
-void TestApplication::shouldShowAnExceptionFromAClickHandler_data()
-{
+void TestApplication::shouldShowAnExceptionFromAClickHandler_data() {
     QTest::addColumn<Thrown>("thrown");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("shown");
@@ -70,33 +112,20 @@ void TestApplication::shouldShowAnExceptionFromAClickHandler_data()
     QTest::newRow("a question mark sorts above it")
         << Thrown::Exception << "Why?" << QStringList{"Why?."};
     QTest::newRow("a blank last is kept") << Thrown::Exception << "Gap " << QStringList{"Gap "};
-    QTest::newRow("an empty message stays empty")
-        << Thrown::Exception << "" << QStringList{""};
-    QTest::newRow("a standard exception") << Thrown::StdException << "out of range"
-                                          << QStringList{"out of range."};
-    QTest::newRow("the silent abort shows nothing")
-        << Thrown::Abort << "" << QStringList{};
+    QTest::newRow("an empty message stays empty") << Thrown::Exception << "" << QStringList{""};
+    QTest::newRow("a standard exception")
+        << Thrown::StdException << "out of range" << QStringList{"out of range."};
+    QTest::newRow("the silent abort shows nothing") << Thrown::Abort << "" << QStringList{};
 }
 
-void TestApplication::shouldShowAnExceptionFromAClickHandler()
-{
+void TestApplication::shouldShowAnExceptionFromAClickHandler() {
     QFETCH(Thrown, thrown);
     QFETCH(QString, message);
     QFETCH(QStringList, shown);
 
     QPushButton button("Throw");
-    connect(&button, &QPushButton::clicked, &button, [thrown, message] {
-        switch (thrown) {
-        case Thrown::Exception:
-            throw Exception(message);
-        case Thrown::ConvertError:
-            throw EConvertError(message);
-        case Thrown::Abort:
-            throw EAbort();
-        case Thrown::StdException:
-            throw std::out_of_range(message.toStdString());
-        }
-    });
+    FailingHandler handler(thrown, message);
+    bindHandler(&button, &QPushButton::clicked, &handler, &FailingHandler::Click);
     button.show();
     QVERIFY(QTest::qWaitForWindowExposed(&button));
 
@@ -116,14 +145,10 @@ void TestApplication::shouldShowAnExceptionFromAClickHandler()
     QVERIFY(!driver->timedOut());
 }
 
-void TestApplication::shouldGoOnWithTheStateTheHandlerLeft()
-{
-    int clicks = 0;
+void TestApplication::shouldGoOnWithTheStateTheHandlerLeft() {
     QPushButton button("Count, then fail");
-    connect(&button, &QPushButton::clicked, &button, [&clicks] {
-        ++clicks;
-        throw Exception("failed");
-    });
+    FailingHandler handler(Thrown::Exception, "failed");
+    bindHandler(&button, &QPushButton::clicked, &handler, &FailingHandler::Click);
     button.show();
     QVERIFY(QTest::qWaitForWindowExposed(&button));
 
@@ -132,22 +157,21 @@ void TestApplication::shouldGoOnWithTheStateTheHandlerLeft()
     QTest::mouseClick(&button, Qt::LeftButton);
     QTest::mouseClick(&button, Qt::LeftButton);
 
-    QCOMPARE(clicks, 2);
+    QCOMPARE(handler.calls, 2);
     QCOMPARE(boxes.size(), 2);
     QVERIFY(!button.isDown());
 }
 
-void TestApplication::shouldQueueAnExceptionRaisedWhileAMessageIsShown()
-{
+void TestApplication::shouldQueueAnExceptionRaisedWhileAMessageIsShown() {
     QTimer lateFailure;
     lateFailure.setSingleShot(true);
-    connect(&lateFailure, &QTimer::timeout, &lateFailure, [] { throw Exception("second"); });
+    FailingHandler second(Thrown::Exception, "second");
+    bindHandler(&lateFailure, &QTimer::timeout, &second, &FailingHandler::Click);
 
     QPushButton button("Fail twice");
-    connect(&button, &QPushButton::clicked, &button, [&lateFailure] {
-        lateFailure.start(0);
-        throw Exception("first");
-    });
+    FailingHandler first(Thrown::Exception, "first");
+    connect(&button, &QPushButton::clicked, &lateFailure, [&lateFailure] { lateFailure.start(0); });
+    bindHandler(&button, &QPushButton::clicked, &first, &FailingHandler::Click);
     button.show();
     QVERIFY(QTest::qWaitForWindowExposed(&button));
 
@@ -173,8 +197,19 @@ void TestApplication::shouldQueueAnExceptionRaisedWhileAMessageIsShown()
     QVERIFY(!driver.timedOut());
 }
 
-void TestApplication::shouldMakeTheFirstCreatedWindowTheMainWindow()
-{
+void TestApplication::shouldCatchAnExceptionThatEscapesAnEventOverride() {
+    FailingWidget widget;
+    QList<ShownBox> boxes;
+    std::unique_ptr<ModalDriver> driver(recordBoxes(boxes));
+    QEvent failure(FailingWidget::failureEvent());
+
+    QVERIFY(QCoreApplication::sendEvent(&widget, &failure));
+
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().text, "from an event override.");
+}
+
+void TestApplication::shouldMakeTheFirstCreatedWindowTheMainWindow() {
     auto* app = qobject_cast<Application*>(QCoreApplication::instance());
     QVERIFY(app);
     QWidget* first = app->createForm<QWidget>();
@@ -183,8 +218,7 @@ void TestApplication::shouldMakeTheFirstCreatedWindowTheMainWindow()
     QVERIFY(second != first);
 }
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     Application app(argc, argv);
     TestApplication test;
     return QTest::qExec(&test, argc, argv);
