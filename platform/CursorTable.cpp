@@ -9,8 +9,7 @@ QHash<int, QCursor>* table = nullptr;
 
 // Bitmap cursors must go while the application object still has its platform, so the table is
 // emptied with the application's post routines rather than at static destruction.
-void releaseTable()
-{
+void releaseTable() {
     delete table;
     table = nullptr;
 }
@@ -19,8 +18,7 @@ void releaseTable()
 
 namespace CursorTable {
 
-void set(int number, const QCursor& cursor)
-{
+void set(int number, const QCursor& cursor) {
     if (!table) {
         table = new QHash<int, QCursor>;
         qAddPostRoutine(releaseTable);
@@ -28,13 +26,11 @@ void set(int number, const QCursor& cursor)
     table->insert(number, cursor);
 }
 
-QCursor cursor(int number)
-{
+QCursor cursor(int number) {
     return table ? table->value(number, QCursor(Qt::ArrowCursor)) : QCursor(Qt::ArrowCursor);
 }
 
-bool contains(int number)
-{
+bool contains(int number) {
     return table && table->contains(number);
 }
 

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <exception>
 
 // The program's failures. An exception that leaves an event handler is shown to the user by the

@@ -6,12 +6,9 @@
 #include <QWindow>
 
 ModalForm::ModalForm(QWidget* parent)
-    : QDialog(parent)
-{
-}
+    : QDialog(parent) {}
 
-void ModalForm::setBorder(Border border, CloseBox closeBox)
-{
+void ModalForm::setBorder(Border border, CloseBox closeBox) {
     Qt::WindowFlags flags = Qt::CustomizeWindowHint;
     switch (border) {
     case Border::Single:
@@ -37,17 +34,16 @@ void ModalForm::setBorder(Border border, CloseBox closeBox)
     }
 }
 
-int ModalForm::showModal()
-{
+int ModalForm::showModal() {
     stayAboveMainForm();
-    const QRect area = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    const QRect area =
+        (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
     move(area.center() - rect().center());
     return exec();
 }
 
 // Without a transient parent the window manager may let the main window cover a modal window.
-void ModalForm::stayAboveMainForm()
-{
+void ModalForm::stayAboveMainForm() {
     const auto* app = qobject_cast<Application*>(QCoreApplication::instance());
     QWidget* main = app ? app->mainForm() : nullptr;
     if (!main || main == this || !main->windowHandle())

@@ -5,16 +5,15 @@
 
 namespace {
 
-bool isPlainMailAddress(const QString& address)
-{
-    static const QRegularExpression plain(QStringLiteral("^[^@\\s:/?#]+@[^@\\s:/?#]+\\.[^@\\s:/?#]+$"));
+bool isPlainMailAddress(const QString& address) {
+    static const QRegularExpression plain(
+        QStringLiteral("^[^@\\s:/?#]+@[^@\\s:/?#]+\\.[^@\\s:/?#]+$"));
     return plain.match(address).hasMatch();
 }
 
 } // namespace
 
-std::optional<QUrl> openableAddress(const QString& address)
-{
+std::optional<QUrl> openableAddress(const QString& address) {
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || url.isRelative())
         return std::nullopt;
@@ -34,8 +33,7 @@ std::optional<QUrl> openableAddress(const QString& address)
     return url;
 }
 
-bool openAddress(const QString& address)
-{
+bool openAddress(const QString& address) {
     const auto url = openableAddress(address);
     return url && QDesktopServices::openUrl(*url);
 }

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QUrl>
-
 #include <optional>
 
 // The address as a URL when it is one the program may hand to the desktop: an absolute http,

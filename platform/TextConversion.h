@@ -3,7 +3,6 @@
 #include <QLocale>
 #include <QString>
 #include <QStringView>
-
 #include <optional>
 
 // Conversions between text and floating-point numbers in the user's locale, with the rules of the

@@ -4,8 +4,12 @@ namespace risk {
 namespace {
 
 constexpr Option GeneralOptions[] = {
-    {"woman below 40 years", 1}, {"woman from 40 to 50 years", 2}, {"woman above 50 years", 3},
-    {"man", 5},                  {"squat man", 6},                 {"squat man and bald person", 7},
+    {"woman below 40 years", 1},
+    {"woman from 40 to 50 years", 2},
+    {"woman above 50 years", 3},
+    {"man", 5},
+    {"squat man", 6},
+    {"squat man and bald person", 7},
 };
 
 constexpr Option AgeOptions[] = {
@@ -78,8 +82,7 @@ constexpr std::array<Question, QuestionCount> Questions = {{
     {"Exercice", "Work & sport", ExerciseOptions, 8},
 }};
 
-constexpr int sumOfUnansweredPoints()
-{
+constexpr int sumOfUnansweredPoints() {
     int sum = 0;
     for (const Question& question : Questions)
         sum += question.UnansweredPoints;
@@ -89,8 +92,7 @@ static_assert(sumOfUnansweredPoints() == MaximumScore);
 
 } // namespace
 
-const std::array<Question, QuestionCount>& questionnaire()
-{
+const std::array<Question, QuestionCount>& questionnaire() {
     return Questions;
 }
 

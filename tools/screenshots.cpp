@@ -16,8 +16,7 @@
 
 namespace {
 
-bool save(QWidget* window, const QString& folder, const QString& name)
-{
+bool save(QWidget* window, const QString& folder, const QString& name) {
     window->show();
     QCoreApplication::processEvents();
     const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
@@ -29,8 +28,7 @@ bool save(QWidget* window, const QString& folder, const QString& name)
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     FormRefs forms;
     Application app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();

@@ -1,7 +1,6 @@
 #include "risk/Evaluation.h"
 
 #include <QTest>
-
 #include <algorithm>
 #include <climits>
 
@@ -13,8 +12,7 @@ namespace {
 
 constexpr int _ = NoAnswer;
 
-QList<int> toList(const std::array<int, QuestionCount>& values)
-{
+QList<int> toList(const std::array<int, QuestionCount>& values) {
     return QList<int>(values.begin(), values.end());
 }
 
@@ -34,8 +32,7 @@ private Q_SLOTS:
     void shouldNeverLetASkippedQuestionScoreBelowItsWorstAnswer();
 };
 
-void TestEvaluation::shouldScoreAnswers_data()
-{
+void TestEvaluation::shouldScoreAnswers_data() {
     QTest::addColumn<Answers>("answers");
     QTest::addColumn<QList<int>>("points");
     QTest::addColumn<int>("fixed");
@@ -50,17 +47,20 @@ void TestEvaluation::shouldScoreAnswers_data()
         << "You have scored 63 / 63 points";
     QTest::newRow("first option everywhere")
         << Answers{0, 0, 0, 0, 0, 0, 0, 0, 0} << QList<int>{1, 1, 1, 1, 0, 1, 1, 0, 1} << 3 << 4
-        << 7 << "the risks are very weak" << "You have scored 7 / 63 points";
+        << 7 << "the risks are very weak"
+        << "You have scored 7 / 63 points";
     QTest::newRow("lowest answers")
         << Answers{0, 0, 0, 0, 0, 1, 0, 0, 0} << QList<int>{1, 1, 1, 1, 0, 0, 1, 0, 1} << 3 << 3
-        << 6 << "the risks are very weak" << "You have scored 6 / 63 points";
+        << 6 << "the risks are very weak"
+        << "You have scored 6 / 63 points";
     QTest::newRow("highest answers")
         << Answers{5, 5, 5, 5, 5, 0, 5, 5, 4} << QList<int>{7, 8, 7, 8, 10, 1, 7, 7, 6} << 22 << 39
         << 61 << "the risks are very great.  See your doctor."
         << "You have scored 61 / 63 points";
     QTest::newRow("only work and sport skipped")
         << Answers{0, 0, 0, 0, 0, 1, 0, 0, _} << QList<int>{1, 1, 1, 1, 0, 0, 1, 0, 8} << 3 << 10
-        << 13 << "the risks are weak" << "You have scored 13 / 63 points";
+        << 13 << "the risks are weak"
+        << "You have scored 13 / 63 points";
     QTest::newRow("only the fixed factors answered")
         << Answers{3, 2, 1, _, _, _, _, _, _} << QList<int>{5, 3, 2, 8, 10, 1, 7, 7, 8} << 10 << 41
         << 51 << "the risks are very great.  See your doctor."
@@ -71,8 +71,7 @@ void TestEvaluation::shouldScoreAnswers_data()
         << "You have scored 22 / 63 points";
 }
 
-void TestEvaluation::shouldScoreAnswers()
-{
+void TestEvaluation::shouldScoreAnswers() {
     QFETCH(Answers, answers);
     QFETCH(QList<int>, points);
     QFETCH(int, fixed);
@@ -91,8 +90,7 @@ void TestEvaluation::shouldScoreAnswers()
     QCOMPARE(QString::fromStdString(result.ScoreLine), scoreLine);
 }
 
-void TestEvaluation::shouldCountIndicesNamingNoOptionAsUnanswered_data()
-{
+void TestEvaluation::shouldCountIndicesNamingNoOptionAsUnanswered_data() {
     QTest::addColumn<int>("question");
     QTest::addColumn<int>("index");
 
@@ -104,8 +102,7 @@ void TestEvaluation::shouldCountIndicesNamingNoOptionAsUnanswered_data()
     QTest::newRow("the highest int") << 1 << INT_MAX;
 }
 
-void TestEvaluation::shouldCountIndicesNamingNoOptionAsUnanswered()
-{
+void TestEvaluation::shouldCountIndicesNamingNoOptionAsUnanswered() {
     QFETCH(int, question);
     QFETCH(int, index);
 
@@ -117,8 +114,7 @@ void TestEvaluation::shouldCountIndicesNamingNoOptionAsUnanswered()
     QCOMPARE(result.QuestionPoints[static_cast<std::size_t>(question)], asked.UnansweredPoints);
 }
 
-void TestEvaluation::shouldPickVerdictByBand_data()
-{
+void TestEvaluation::shouldPickVerdictByBand_data() {
     QTest::addColumn<int>("total");
     QTest::addColumn<QString>("verdict");
 
@@ -145,16 +141,14 @@ void TestEvaluation::shouldPickVerdictByBand_data()
     QTest::newRow("64 is above every band") << 64 << QString();
 }
 
-void TestEvaluation::shouldPickVerdictByBand()
-{
+void TestEvaluation::shouldPickVerdictByBand() {
     QFETCH(int, total);
     QFETCH(QString, verdict);
 
     QCOMPARE(QString::fromUtf8(verdictFor(total)), verdict);
 }
 
-void TestEvaluation::shouldKeepNothingBetweenEvaluations()
-{
+void TestEvaluation::shouldKeepNothingBetweenEvaluations() {
     const Evaluation high = evaluate({5, 5, 5, 5, 5, 0, 5, 5, 4});
     const Evaluation low = evaluate({0, 0, 0, 0, 0, 1, 0, 0, 0});
     const Evaluation highAgain = evaluate({5, 5, 5, 5, 5, 0, 5, 5, 4});
@@ -164,13 +158,12 @@ void TestEvaluation::shouldKeepNothingBetweenEvaluations()
     QCOMPARE(highAgain.VerdictText, high.VerdictText);
 }
 
-void TestEvaluation::shouldNeverLetASkippedQuestionScoreBelowItsWorstAnswer()
-{
+void TestEvaluation::shouldNeverLetASkippedQuestionScoreBelowItsWorstAnswer() {
     int unansweredSum = 0;
     for (const Question& question : questionnaire()) {
-        const auto worst = std::max_element(
-            question.options.begin(), question.options.end(),
-            [](const Option& a, const Option& b) { return a.points < b.points; });
+        const auto worst =
+            std::max_element(question.options.begin(), question.options.end(),
+                             [](const Option& a, const Option& b) { return a.points < b.points; });
         QVERIFY2(question.UnansweredPoints >= worst->points, question.label.data());
         unansweredSum += question.UnansweredPoints;
     }

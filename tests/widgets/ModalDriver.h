@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-
 #include <functional>
 
 // Acts on modal windows from inside their event loop. A check inside the loop could not stop the
@@ -19,8 +18,7 @@ public:
 
     explicit ModalDriver(Action action, int deadlineMs = 5000)
         : m_action(std::move(action))
-        , m_deadline(deadlineMs)
-    {
+        , m_deadline(deadlineMs) {
         m_timer.setInterval(20);
         connect(&m_timer, &QTimer::timeout, this, &ModalDriver::poll);
         m_timer.start();
@@ -30,8 +28,7 @@ public:
     bool timedOut() const { return m_timedOut; }
 
 private:
-    void poll()
-    {
+    void poll() {
         QWidget* modal = QApplication::activeModalWidget();
         if (m_deadline.hasExpired()) {
             m_timer.stop();

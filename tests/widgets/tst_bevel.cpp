@@ -26,8 +26,7 @@ private Q_SLOTS:
     void shouldDrawItsShapeInTheShades();
 };
 
-void TestBevel::shouldDrawItsShapeInTheShades_data()
-{
+void TestBevel::shouldDrawItsShapeInTheShades_data() {
     QTest::addColumn<Bevel::Shape>("shape");
     QTest::addColumn<Bevel::Style>("style");
     QTest::addColumn<QList<Probe>>("probes");
@@ -62,8 +61,7 @@ void TestBevel::shouldDrawItsShapeInTheShades_data()
                                                  {{0, 10}, none}};
 }
 
-void TestBevel::shouldDrawItsShapeInTheShades()
-{
+void TestBevel::shouldDrawItsShapeInTheShades() {
     QFETCH(Bevel::Shape, shape);
     QFETCH(Bevel::Style, style);
     QFETCH(QList<Probe>, probes);
@@ -83,8 +81,8 @@ void TestBevel::shouldDrawItsShapeInTheShades()
 
     const QImage image = parent.grab().toImage();
     for (const Probe& probe : probes) {
-        const QColor expected = probe.role == QPalette::NoRole ? QColor(Qt::white)
-                                                               : palette.color(probe.role);
+        const QColor expected =
+            probe.role == QPalette::NoRole ? QColor(Qt::white) : palette.color(probe.role);
         QVERIFY2(image.pixelColor(probe.point) == expected,
                  qPrintable(QStringLiteral("at %1,%2").arg(probe.point.x()).arg(probe.point.y())));
     }

@@ -9,36 +9,33 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-
 #include <cmath>
 #include <functional>
 
 namespace {
 
 // Whether a label's text, wrapped to its width, stays inside its box.
-bool fitsItsBox(const QLabel* label)
-{
+bool fitsItsBox(const QLabel* label) {
     if (!label->wordWrap())
         return label->sizeHint().width() <= label->width();
     return label->heightForWidth(label->width()) <= label->height();
 }
 
-double luminance(const QColor& colour)
-{
-    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+double luminance(const QColor& colour) {
+    auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
     return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
            0.0722 * channel(colour.blueF());
 }
 
-double contrast(const QColor& a, const QColor& b)
-{
+double contrast(const QColor& a, const QColor& b) {
     const double la = luminance(a);
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QPalette darkPalette()
-{
+QPalette darkPalette() {
     QPalette dark;
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         dark.setColor(group, QPalette::Window, QColor(32, 32, 32));
@@ -56,8 +53,7 @@ struct CloseAttempt {
 };
 
 CloseAttempt attemptToClose(ModalForm& form, const std::function<void(QWidget*)>& attempt,
-                            const std::function<void(QWidget*)>& finish)
-{
+                            const std::function<void(QWidget*)>& finish) {
     CloseAttempt outcome;
     ModalDriver driver([&](QWidget* modal) {
         attempt(modal);
@@ -86,8 +82,7 @@ private Q_SLOTS:
     void shouldStayReadableUnderADarkPalette();
 };
 
-void TestInfoForms::shouldShowTheAboutWindowAsDeclared()
-{
+void TestInfoForms::shouldShowTheAboutWindowAsDeclared() {
     TInfoForm about;
     QCOMPARE(about.windowTitle(), "Info...");
     QCOMPARE(about.size(), QSize(434, 222));
@@ -113,8 +108,7 @@ void TestInfoForms::shouldShowTheAboutWindowAsDeclared()
     QCOMPARE(ok->nextInFocusChain(), link);
 }
 
-void TestInfoForms::shouldCloseTheAboutWindowOnlyThroughOk()
-{
+void TestInfoForms::shouldCloseTheAboutWindowOnlyThroughOk() {
     TInfoForm about;
     const CloseAttempt byEscapeAndCloseBox = attemptToClose(
         about,
@@ -129,18 +123,18 @@ void TestInfoForms::shouldCloseTheAboutWindowOnlyThroughOk()
     QVERIFY(!about.isVisible());
 }
 
-void TestInfoForms::shouldCloseTheOtherWindowsThroughTheirCloseBox_data()
-{
+void TestInfoForms::shouldCloseTheOtherWindowsThroughTheirCloseBox_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("other programs") << "OtherSoftForm" << "Other Softwares . . ." << QSize(412, 303);
-    QTest::newRow("guidance") << "WellDoForm" << "For a better comprehension ..." << QSize(323, 235);
+    QTest::newRow("other programs") << "OtherSoftForm"
+                                    << "Other Softwares . . ." << QSize(412, 303);
+    QTest::newRow("guidance") << "WellDoForm"
+                              << "For a better comprehension ..." << QSize(323, 235);
 }
 
-void TestInfoForms::shouldCloseTheOtherWindowsThroughTheirCloseBox()
-{
+void TestInfoForms::shouldCloseTheOtherWindowsThroughTheirCloseBox() {
     QFETCH(QString, window);
     QFETCH(QString, title);
     QFETCH(QSize, size);
@@ -161,21 +155,21 @@ void TestInfoForms::shouldCloseTheOtherWindowsThroughTheirCloseBox()
     QCOMPARE(byCloseBox.result, int(mrCancel));
 }
 
-void TestInfoForms::shouldShowTheGuidanceTexts_data()
-{
+void TestInfoForms::shouldShowTheGuidanceTexts_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("red");
 
     QTest::newRow("Label1")
-        << "Label1" << "This test enables you to establish your \" cardiovascular profile \" :"
-        << false;
+        << "Label1"
+        << "This test enables you to establish your \" cardiovascular profile \" :" << false;
     QTest::newRow("Label2") << "Label2"
                             << "First, there are factors that you cannot modify: age, heredity... "
                                "In the other side, the factors on which yourself and/or your "
                                "doctor can act:  diet, weight, tobacco, exercise, blood pressure."
                             << false;
-    QTest::newRow("Label5") << "Label5" << "NOTE about heredity field :" << true;
+    QTest::newRow("Label5") << "Label5"
+                            << "NOTE about heredity field :" << true;
     QTest::newRow("Label4") << "Label4"
                             << "Heredity concerns only the parents, grand-parents, sisters and "
                                "brothers having had an infarction or an attack. Do not take in "
@@ -186,11 +180,11 @@ void TestInfoForms::shouldShowTheGuidanceTexts_data()
                                "are only indicative but they are very revealing."
                             << false;
     QTest::newRow("Label6") << "Label6"
-                            << "Remember that regular visits to your doctor is imperative." << false;
+                            << "Remember that regular visits to your doctor is imperative."
+                            << false;
 }
 
-void TestInfoForms::shouldShowTheGuidanceTexts()
-{
+void TestInfoForms::shouldShowTheGuidanceTexts() {
     QFETCH(QString, label);
     QFETCH(QString, text);
     QFETCH(bool, red);
@@ -203,8 +197,7 @@ void TestInfoForms::shouldShowTheGuidanceTexts()
              red);
 }
 
-void TestInfoForms::shouldKeepEveryTextInsideItsBox()
-{
+void TestInfoForms::shouldKeepEveryTextInsideItsBox() {
     TInfoForm about;
     TOtherSoftForm others;
     TWellDoForm guidance;
@@ -218,8 +211,7 @@ void TestInfoForms::shouldKeepEveryTextInsideItsBox()
              "Here are the softwares (Some are Sharewares, the others are Freewares) : ");
 }
 
-void TestInfoForms::shouldStayReadableUnderADarkPalette()
-{
+void TestInfoForms::shouldStayReadableUnderADarkPalette() {
     const QPalette systemPalette = QApplication::palette();
     QApplication::setPalette(darkPalette());
     TInfoForm about;
@@ -231,7 +223,8 @@ void TestInfoForms::shouldStayReadableUnderADarkPalette()
     QVERIFY(contrast(notice->palette().color(QPalette::WindowText), Qt::white) >= 4.5);
     for (const char* name : {"Label4", "Label5"}) {
         const QPalette colours = guidance.findChild<QLabel*>(name)->palette();
-        QVERIFY2(contrast(colours.color(QPalette::WindowText), colours.color(QPalette::Window)) >= 3,
+        QVERIFY2(contrast(colours.color(QPalette::WindowText), colours.color(QPalette::Window)) >=
+                     3,
                  name);
     }
 }

@@ -20,12 +20,9 @@ struct LorentzWindow {
         , compute(form.findChild<QPushButton*>("BitBtn2"))
         , close(form.findChild<QPushButton*>("BitBtn1"))
         , result(form.findChild<QLabel*>("Label1"))
-        , arrows(form.findChild<QWidget*>("UpDown1"))
-    {
-    }
+        , arrows(form.findChild<QWidget*>("UpDown1")) {}
 
-    QToolButton* arrow(Qt::ArrowType type) const
-    {
+    QToolButton* arrow(Qt::ArrowType type) const {
         for (QToolButton* button : arrows->findChildren<QToolButton*>()) {
             if (button->arrowType() == type)
                 return button;
@@ -43,8 +40,7 @@ struct LorentzWindow {
 };
 
 // Clicks the compute button and returns the text of every message box it brought up.
-QStringList computeAndCollectMessages(LorentzWindow& window)
-{
+QStringList computeAndCollectMessages(LorentzWindow& window) {
     QStringList messages;
     ModalDriver driver([&messages](QWidget* modal) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -76,13 +72,11 @@ private Q_SLOTS:
     void shouldTabInItsDeclaredOrder();
 };
 
-void TestLorentzForm::init()
-{
+void TestLorentzForm::init() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
-void TestLorentzForm::shouldStartWithItsDeclaredValues()
-{
+void TestLorentzForm::shouldStartWithItsDeclaredValues() {
     LorentzWindow window;
     QCOMPARE(window.form.windowTitle(), "What is your ideal weight ?");
     QCOMPARE(window.form.size(), QSize(227, 217));
@@ -93,31 +87,43 @@ void TestLorentzForm::shouldStartWithItsDeclaredValues()
     QCOMPARE(window.result->text(), "000.00 Kg");
 }
 
-void TestLorentzForm::shouldComputeTheIdealWeight_data()
-{
+void TestLorentzForm::shouldComputeTheIdealWeight_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("height");
     QTest::addColumn<int>("gender");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("151 male") << "en_US" << "151" << 0 << "50.75 kg";
-    QTest::newRow("151 female") << "en_US" << "151" << 1 << "50.5 kg";
-    QTest::newRow("150 male") << "en_US" << "150" << 0 << "50 kg";
-    QTest::newRow("150 female") << "en_US" << "150" << 1 << "50 kg";
-    QTest::newRow("300 male") << "en_US" << "300" << 0 << "162.5 kg";
-    QTest::newRow("300 female") << "en_US" << "300" << 1 << "125 kg";
-    QTest::newRow("170 male") << "en_US" << "170" << 0 << "65 kg";
-    QTest::newRow("170 female") << "en_US" << "170" << 1 << "60 kg";
-    QTest::newRow("typed below the arrows' range") << "en_US" << "140" << 0 << "42.5 kg";
-    QTest::newRow("decimals rounded for display") << "en_US" << "170.33" << 0 << "65.25 kg";
-    QTest::newRow("halfway rounds up") << "en_US" << "170.01" << 1 << "60.01 kg";
-    QTest::newRow("a very short man") << "en_US" << "83.36" << 0 << ".02 kg";
-    QTest::newRow("German decimals") << "de_DE" << "170,33" << 0 << "65,25 kg";
-    QTest::newRow("huge") << "en_US" << "1e30" << 0 << "7.5E29 kg";
+    QTest::newRow("151 male") << "en_US"
+                              << "151" << 0 << "50.75 kg";
+    QTest::newRow("151 female") << "en_US"
+                                << "151" << 1 << "50.5 kg";
+    QTest::newRow("150 male") << "en_US"
+                              << "150" << 0 << "50 kg";
+    QTest::newRow("150 female") << "en_US"
+                                << "150" << 1 << "50 kg";
+    QTest::newRow("300 male") << "en_US"
+                              << "300" << 0 << "162.5 kg";
+    QTest::newRow("300 female") << "en_US"
+                                << "300" << 1 << "125 kg";
+    QTest::newRow("170 male") << "en_US"
+                              << "170" << 0 << "65 kg";
+    QTest::newRow("170 female") << "en_US"
+                                << "170" << 1 << "60 kg";
+    QTest::newRow("typed below the arrows' range") << "en_US"
+                                                   << "140" << 0 << "42.5 kg";
+    QTest::newRow("decimals rounded for display") << "en_US"
+                                                  << "170.33" << 0 << "65.25 kg";
+    QTest::newRow("halfway rounds up") << "en_US"
+                                       << "170.01" << 1 << "60.01 kg";
+    QTest::newRow("a very short man") << "en_US"
+                                      << "83.36" << 0 << ".02 kg";
+    QTest::newRow("German decimals") << "de_DE"
+                                     << "170,33" << 0 << "65,25 kg";
+    QTest::newRow("huge") << "en_US"
+                          << "1e30" << 0 << "7.5E29 kg";
 }
 
-void TestLorentzForm::shouldComputeTheIdealWeight()
-{
+void TestLorentzForm::shouldComputeTheIdealWeight() {
     QFETCH(QString, locale);
     QFETCH(QString, height);
     QFETCH(int, gender);
@@ -135,26 +141,24 @@ void TestLorentzForm::shouldComputeTheIdealWeight()
     QVERIFY(window.form.rect().contains(window.result->geometry()));
 }
 
-void TestLorentzForm::shouldReportAHeightItCannotUse_data()
-{
+void TestLorentzForm::shouldReportAHeightItCannotUse_data() {
     QTest::addColumn<QString>("height");
     QTest::addColumn<int>("gender");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("letters") << "abc" << 0
-                             << "Pulsora: 'abc' is not a valid floating point value.";
+    QTest::newRow("letters") << "abc" << 0 << "Pulsora: 'abc' is not a valid floating point value.";
     QTest::newRow("empty") << "" << 0 << "Pulsora: '' is not a valid floating point value.";
     QTest::newRow("the other decimal separator")
         << "170,33" << 0 << "Pulsora: '170,33' is not a valid floating point value.";
-    QTest::newRow("infinity") << "inf" << 1 << "Pulsora: 'inf' is not a valid floating point value.";
+    QTest::newRow("infinity") << "inf" << 1
+                              << "Pulsora: 'inf' is not a valid floating point value.";
     QTest::newRow("a man of 50 cm") << "50" << 0 << "Pulsora: '50' is not a valid height.";
     QTest::newRow("a man of 83.33 cm") << "83.33" << 0 << "Pulsora: '83.33' is not a valid height.";
     QTest::newRow("a woman of 50 cm") << "50" << 1 << "Pulsora: '50' is not a valid height.";
     QTest::newRow("a negative height") << "-170" << 1 << "Pulsora: '-170' is not a valid height.";
 }
 
-void TestLorentzForm::shouldReportAHeightItCannotUse()
-{
+void TestLorentzForm::shouldReportAHeightItCannotUse() {
     QFETCH(QString, height);
     QFETCH(int, gender);
     QFETCH(QString, message);
@@ -170,25 +174,41 @@ void TestLorentzForm::shouldReportAHeightItCannotUse()
     QCOMPARE(window.height->text(), height);
 }
 
-void TestLorentzForm::shouldStepTheHeightWithinItsRange_data()
-{
+void TestLorentzForm::shouldStepTheHeightWithinItsRange_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("steps"); // u/d: arrow clicks, U/D: arrow keys in the edit box
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("up from the start") << "151" << "u" << "152";
-    QTest::newRow("down stops at the minimum") << "151" << "d" << "151";
-    QTest::newRow("up stops at the maximum") << "300" << "u" << "300";
-    QTest::newRow("down from the maximum") << "300" << "d" << "299";
-    QTest::newRow("keys in the edit box") << "170" << "UUD" << "171";
-    QTest::newRow("key down stops at the minimum") << "152" << "DDD" << "151";
-    QTest::newRow("typed above the range is clamped first") << "400" << "u" << "300";
-    QTest::newRow("typed below the range is clamped first") << "100" << "d" << "151";
-    QTest::newRow("typed with blanks") << " 200 " << "u" << "201";
+    QTest::newRow("up from the start") << "151"
+                                       << "u"
+                                       << "152";
+    QTest::newRow("down stops at the minimum") << "151"
+                                               << "d"
+                                               << "151";
+    QTest::newRow("up stops at the maximum") << "300"
+                                             << "u"
+                                             << "300";
+    QTest::newRow("down from the maximum") << "300"
+                                           << "d"
+                                           << "299";
+    QTest::newRow("keys in the edit box") << "170"
+                                          << "UUD"
+                                          << "171";
+    QTest::newRow("key down stops at the minimum") << "152"
+                                                   << "DDD"
+                                                   << "151";
+    QTest::newRow("typed above the range is clamped first") << "400"
+                                                            << "u"
+                                                            << "300";
+    QTest::newRow("typed below the range is clamped first") << "100"
+                                                            << "d"
+                                                            << "151";
+    QTest::newRow("typed with blanks") << " 200 "
+                                       << "u"
+                                       << "201";
 }
 
-void TestLorentzForm::shouldStepTheHeightWithinItsRange()
-{
+void TestLorentzForm::shouldStepTheHeightWithinItsRange() {
     QFETCH(QString, typed);
     QFETCH(QString, steps);
     QFETCH(QString, shown);
@@ -209,8 +229,7 @@ void TestLorentzForm::shouldStepTheHeightWithinItsRange()
     QCOMPARE(window.height->text(), shown);
 }
 
-void TestLorentzForm::shouldStepOnFromTheLastPositionWhenTheTextIsNoWholeNumber()
-{
+void TestLorentzForm::shouldStepOnFromTheLastPositionWhenTheTextIsNoWholeNumber() {
     LorentzWindow window;
     window.height->setText("200");
     QTest::keyClick(window.height, Qt::Key_Up);
@@ -222,8 +241,7 @@ void TestLorentzForm::shouldStepOnFromTheLastPositionWhenTheTextIsNoWholeNumber(
     QCOMPARE(window.height->text(), "201");
 }
 
-void TestLorentzForm::shouldKeepItsStateBetweenShowings()
-{
+void TestLorentzForm::shouldKeepItsStateBetweenShowings() {
     LorentzWindow window;
     ModalDriver firstShowing([&window](QWidget*) {
         window.gender->setCurrentIndex(1);
@@ -245,8 +263,7 @@ void TestLorentzForm::shouldKeepItsStateBetweenShowings()
     QCOMPARE(seen, "female|170|60 kg");
 }
 
-void TestLorentzForm::shouldTabInItsDeclaredOrder()
-{
+void TestLorentzForm::shouldTabInItsDeclaredOrder() {
     LorentzWindow window;
     window.form.show();
     QVERIFY(QTest::qWaitForWindowActive(&window.form));
@@ -262,8 +279,7 @@ void TestLorentzForm::shouldTabInItsDeclaredOrder()
              (QStringList{"BitBtn1", "Edit1", "ComboBox", "BitBtn2", "UpDown1", "BitBtn1"}));
 }
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     Application app(argc, argv);
     TestLorentzForm test;
     return QTest::qExec(&test, argc, argv);

@@ -13,13 +13,11 @@
 
 namespace {
 
-QString fromTable(std::string_view text)
-{
+QString fromTable(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString accessibleName(QObject* object)
-{
+QString accessibleName(QObject* object) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
     return iface ? iface->text(QAccessible::Name) : QString();
 }
@@ -32,8 +30,7 @@ struct ResultSeen {
 };
 
 // Presses "What is the risk ?" and reads the result window before closing it with its button.
-ResultSeen calculate(TMainForm& main)
-{
+ResultSeen calculate(TMainForm& main) {
     ResultSeen seen;
     ModalDriver driver([&seen](QWidget* modal) {
         seen.window = modal->objectName();
@@ -51,8 +48,7 @@ ResultSeen calculate(TMainForm& main)
     return seen;
 }
 
-QStringList texts(const QList<QAction*>& actions)
-{
+QStringList texts(const QList<QAction*>& actions) {
     QStringList result;
     for (const QAction* action : actions)
         result.append(action->isSeparator() ? QStringLiteral("-") : action->text());
@@ -80,8 +76,7 @@ private Q_SLOTS:
     void shouldStayReadableUnderADarkPalette();
 };
 
-void TestMainForm::shouldFillEachListFromTheQuestionnaire()
-{
+void TestMainForm::shouldFillEachListFromTheQuestionnaire() {
     FormsFixture forms;
     const auto& questions = risk::questionnaire();
     const auto& lists = forms.main->questionLists();
@@ -103,8 +98,7 @@ void TestMainForm::shouldFillEachListFromTheQuestionnaire()
     }
 }
 
-void TestMainForm::shouldNameEachListAfterItsQuestion()
-{
+void TestMainForm::shouldNameEachListAfterItsQuestion() {
     FormsFixture forms;
     const auto& questions = risk::questionnaire();
     const auto& lists = forms.main->questionLists();
@@ -123,8 +117,7 @@ void TestMainForm::shouldNameEachListAfterItsQuestion()
              "Please, fill out the fields below :");
 }
 
-void TestMainForm::shouldEndEveryQuestionLabelBeforeItsList()
-{
+void TestMainForm::shouldEndEveryQuestionLabelBeforeItsList() {
     FormsFixture forms;
     for (QLabel* label : forms.main->findChildren<QLabel*>()) {
         if (!label->buddy())
@@ -134,8 +127,7 @@ void TestMainForm::shouldEndEveryQuestionLabelBeforeItsList()
     }
 }
 
-void TestMainForm::shouldScoreTheFullMaximumWhenNothingIsAnswered()
-{
+void TestMainForm::shouldScoreTheFullMaximumWhenNothingIsAnswered() {
     FormsFixture forms;
     const ResultSeen seen = calculate(*forms.main);
 
@@ -145,8 +137,7 @@ void TestMainForm::shouldScoreTheFullMaximumWhenNothingIsAnswered()
     QCOMPARE(seen.bar, 63);
 }
 
-void TestMainForm::shouldScoreTheChosenAnswersAndKeepThem()
-{
+void TestMainForm::shouldScoreTheChosenAnswersAndKeepThem() {
     FormsFixture forms;
     const QList<int> answers{0, 0, 0, 0, 0, 1, 0, 0, -1};
     const auto& lists = forms.main->questionLists();
@@ -162,8 +153,7 @@ void TestMainForm::shouldScoreTheChosenAnswersAndKeepThem()
         QCOMPARE(lists[i]->currentIndex(), answers[static_cast<qsizetype>(i)]);
 }
 
-void TestMainForm::shouldClearEveryAnswerOnReset()
-{
+void TestMainForm::shouldClearEveryAnswerOnReset() {
     FormsFixture forms;
     for (QComboBox* list : forms.main->questionLists())
         list->setCurrentIndex(1);
@@ -175,8 +165,7 @@ void TestMainForm::shouldClearEveryAnswerOnReset()
     QCOMPARE(calculate(*forms.main).scoreLine, "You have scored 63 / 63 points");
 }
 
-void TestMainForm::shouldTabThroughTheListsInQuestionOrder()
-{
+void TestMainForm::shouldTabThroughTheListsInQuestionOrder() {
     FormsFixture forms;
     forms.main->show();
     QVERIFY(QTest::qWaitForWindowActive(forms.main.get()));
@@ -191,16 +180,15 @@ void TestMainForm::shouldTabThroughTheListsInQuestionOrder()
                                    "Regime", "Poids", "Exercice", "Calculate"}));
 }
 
-void TestMainForm::shouldHaveAFixedClientAreaAndNoMaximiseButton()
-{
+void TestMainForm::shouldHaveAFixedClientAreaAndNoMaximiseButton() {
     FormsFixture forms;
     forms.main->show();
     QVERIFY(QTest::qWaitForWindowExposed(forms.main.get()));
     QWidget* client = forms.main->centralWidget();
 
-    QCOMPARE(forms.main->windowTitle(),
-             QStringLiteral("   Pulsora") + QString(21, QLatin1Char(' ')) +
-                 "*** by the Pulsora developers ***");
+    QCOMPARE(forms.main->windowTitle(), QStringLiteral("   Pulsora") +
+                                            QString(21, QLatin1Char(' ')) +
+                                            "*** by the Pulsora developers ***");
     QCOMPARE(client->size(), QSize(567, 425));
     QCOMPARE(forms.main->minimumSize(), forms.main->maximumSize());
     const Qt::WindowFlags flags = forms.main->windowFlags();
@@ -212,14 +200,13 @@ void TestMainForm::shouldHaveAFixedClientAreaAndNoMaximiseButton()
     QVERIFY(client->font().bold());
 }
 
-void TestMainForm::shouldCarryTheWholeMenu()
-{
+void TestMainForm::shouldCarryTheWholeMenu() {
     FormsFixture forms;
     QMenuBar* bar = forms.main->menuBar();
 
-    QCOMPARE(texts(bar->actions()), (QStringList{"&Program", "For a &well-done test",
-                                                 "&My ideal weight", "&Reset fields",
-                                                 "&Informations"}));
+    QCOMPARE(texts(bar->actions()),
+             (QStringList{"&Program", "For a &well-done test", "&My ideal weight", "&Reset fields",
+                          "&Informations"}));
     QCOMPARE(texts(forms.main->findChild<QMenu*>("File1")->actions()), QStringList{"E&xit"});
     QCOMPARE(texts(forms.main->findChild<QMenu*>("Help1")->actions()),
              (QStringList{"&Programs from the same author...", "-", "&About..."}));
@@ -227,19 +214,21 @@ void TestMainForm::shouldCarryTheWholeMenu()
         QVERIFY2(!forms.main->findChild<QAction*>(withImage)->icon().isNull(), withImage);
 }
 
-void TestMainForm::shouldOpenEachWindowFromItsMenuCommand_data()
-{
+void TestMainForm::shouldOpenEachWindowFromItsMenuCommand_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("window");
 
-    QTest::newRow("guidance") << "Forawelldonetest1" << "WellDoForm";
-    QTest::newRow("ideal weight") << "Options1" << "LorentzForm";
-    QTest::newRow("other programs") << "ifyoulikethisprogram1" << "OtherSoftForm";
-    QTest::newRow("about") << "About1" << "InfoForm";
+    QTest::newRow("guidance") << "Forawelldonetest1"
+                              << "WellDoForm";
+    QTest::newRow("ideal weight") << "Options1"
+                                  << "LorentzForm";
+    QTest::newRow("other programs") << "ifyoulikethisprogram1"
+                                    << "OtherSoftForm";
+    QTest::newRow("about") << "About1"
+                           << "InfoForm";
 }
 
-void TestMainForm::shouldOpenEachWindowFromItsMenuCommand()
-{
+void TestMainForm::shouldOpenEachWindowFromItsMenuCommand() {
     QFETCH(QString, command);
     QFETCH(QString, window);
 
@@ -256,8 +245,7 @@ void TestMainForm::shouldOpenEachWindowFromItsMenuCommand()
     QVERIFY(!driver.timedOut());
 }
 
-void TestMainForm::shouldCloseOnExit()
-{
+void TestMainForm::shouldCloseOnExit() {
     FormsFixture forms;
     forms.main->show();
     QVERIFY(QTest::qWaitForWindowExposed(forms.main.get()));
@@ -267,8 +255,7 @@ void TestMainForm::shouldCloseOnExit()
     QVERIFY(!forms.main->isVisible());
 }
 
-void TestMainForm::shouldStayReadableUnderADarkPalette()
-{
+void TestMainForm::shouldStayReadableUnderADarkPalette() {
     const QPalette systemPalette = QApplication::palette();
     QPalette dark;
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {

@@ -10,8 +10,7 @@ private Q_SLOTS:
     void shouldShowOnceFromTheTimerAndCloseItself();
 };
 
-void TestSplash::shouldShowOnceFromTheTimerAndCloseItself()
-{
+void TestSplash::shouldShowOnceFromTheTimerAndCloseItself() {
     FormsFixture forms(FormsFixture::Splash::On);
     TIntroForm& splash = *forms.intro;
     QVERIFY(forms.main->ShowIntroFormTimer.isActive());

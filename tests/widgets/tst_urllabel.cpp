@@ -13,8 +13,7 @@ namespace {
 struct LinkOnWindow {
     explicit LinkOnWindow(const QString& caption = QString(),
                           TURLLabel::TURLType type = TURLLabel::utHTTP)
-        : link(&window)
-    {
+        : link(&window) {
         window.resize(300, 60);
         if (!caption.isNull())
             link.setText(caption);
@@ -27,8 +26,7 @@ struct LinkOnWindow {
     TURLLabel link;
 };
 
-QColor textColour(const QWidget& widget)
-{
+QColor textColour(const QWidget& widget) {
     return widget.palette().color(QPalette::Active, QPalette::WindowText);
 }
 
@@ -51,8 +49,7 @@ private Q_SLOTS:
     void shouldBeALinkForScreenReaders();
 };
 
-void TestURLLabel::shouldOpenOnlyWhatIsSafe_data()
-{
+void TestURLLabel::shouldOpenOnlyWhatIsSafe_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<TURLLabel::TURLType>("type");
     QTest::addColumn<QString>("opened"); // empty: nothing is opened
@@ -66,14 +63,14 @@ void TestURLLabel::shouldOpenOnlyWhatIsSafe_data()
                                    << "http://pulsora.example/other/programs.html";
     QTest::newRow("prefix in capitals kept as written")
         << "HTTP://Pulsora.example/Other" << web << "http://pulsora.example/Other";
-    QTest::newRow("secure address kept") << "https://pulsora.example" << web
-                                         << "https://pulsora.example";
-    QTest::newRow("ftp gains its prefix") << "ftp.pulsora.example/pub" << ftp
-                                          << "ftp://ftp.pulsora.example/pub";
-    QTest::newRow("bare mail address") << "team@pulsora.example" << mail
-                                       << "mailto:team@pulsora.example";
-    QTest::newRow("mail with its prefix") << "MAILTO:team@pulsora.example" << mail
-                                          << "mailto:team@pulsora.example";
+    QTest::newRow("secure address kept")
+        << "https://pulsora.example" << web << "https://pulsora.example";
+    QTest::newRow("ftp gains its prefix")
+        << "ftp.pulsora.example/pub" << ftp << "ftp://ftp.pulsora.example/pub";
+    QTest::newRow("bare mail address")
+        << "team@pulsora.example" << mail << "mailto:team@pulsora.example";
+    QTest::newRow("mail with its prefix")
+        << "MAILTO:team@pulsora.example" << mail << "mailto:team@pulsora.example";
     QTest::newRow("prefix after text with blanks") << "visit http://pulsora.example" << web << "";
     QTest::newRow("prefix after text") << "x-http://pulsora.example" << web << "";
     QTest::newRow("a path") << "/etc/passwd" << web << "";
@@ -88,8 +85,7 @@ void TestURLLabel::shouldOpenOnlyWhatIsSafe_data()
     QTest::newRow("mail without a domain") << "team" << mail << "";
 }
 
-void TestURLLabel::shouldOpenOnlyWhatIsSafe()
-{
+void TestURLLabel::shouldOpenOnlyWhatIsSafe() {
     QFETCH(QString, caption);
     QFETCH(TURLLabel::TURLType, type);
     QFETCH(QString, opened);
@@ -102,8 +98,7 @@ void TestURLLabel::shouldOpenOnlyWhatIsSafe()
     QCOMPARE(recorder.opened, opened.isEmpty() ? QStringList() : QStringList{opened});
 }
 
-void TestURLLabel::shouldKeepTheCaptionsOwnCase()
-{
+void TestURLLabel::shouldKeepTheCaptionsOwnCase() {
     QCOMPARE(TURLLabel::addressFor("HTTP://WWW.Pulsora.example", TURLLabel::utHTTP),
              "HTTP://WWW.Pulsora.example");
     QCOMPARE(TURLLabel::addressFor("See HTTP://x.example", TURLLabel::utHTTP),
@@ -112,8 +107,7 @@ void TestURLLabel::shouldKeepTheCaptionsOwnCase()
              "mailto:Team@Pulsora.example");
 }
 
-void TestURLLabel::shouldRaiseItsClickBeforeOpening()
-{
+void TestURLLabel::shouldRaiseItsClickBeforeOpening() {
     UrlRecorder recorder;
     LinkOnWindow on("www.pulsora.example");
     QStringList order;
@@ -127,8 +121,7 @@ void TestURLLabel::shouldRaiseItsClickBeforeOpening()
     QCOMPARE(recorder.opened.size(), 1);
 }
 
-void TestURLLabel::shouldOpenFromTheKeyboardAndForAssistiveTools()
-{
+void TestURLLabel::shouldOpenFromTheKeyboardAndForAssistiveTools() {
     UrlRecorder recorder;
     LinkOnWindow on("www.pulsora.example");
     QVERIFY(QTest::qWaitForWindowActive(&on.window));
@@ -141,15 +134,13 @@ void TestURLLabel::shouldOpenFromTheKeyboardAndForAssistiveTools()
     QTRY_COMPARE(recorder.opened.size(), 3);
 }
 
-void TestURLLabel::shouldShowTheBuiltInAddressUntilToldOtherwise()
-{
+void TestURLLabel::shouldShowTheBuiltInAddressUntilToldOtherwise() {
     TURLLabel link;
     QCOMPARE(link.text(), QStringLiteral(PULSORA_WEB_ADDRESS));
     QCOMPARE(link.URLType(), TURLLabel::utHTTP);
 }
 
-void TestURLLabel::shouldTurnBlueUnderTheMouseAndBlackAfter()
-{
+void TestURLLabel::shouldTurnBlueUnderTheMouseAndBlackAfter() {
     LinkOnWindow on("www.pulsora.example");
     QPalette greenText = on.window.palette();
     greenText.setColor(QPalette::WindowText, Qt::darkGreen);
@@ -164,8 +155,7 @@ void TestURLLabel::shouldTurnBlueUnderTheMouseAndBlackAfter()
     QCOMPARE(textColour(on.link), QColor(Qt::black));
 }
 
-void TestURLLabel::shouldStayReadableOnADarkWindow()
-{
+void TestURLLabel::shouldStayReadableOnADarkWindow() {
     LinkOnWindow on("www.pulsora.example");
     QPalette dark;
     dark.setColor(QPalette::Window, QColor(30, 30, 30));
@@ -180,8 +170,7 @@ void TestURLLabel::shouldStayReadableOnADarkWindow()
     QCOMPARE(textColour(on.link), QColor(220, 220, 220));
 }
 
-void TestURLLabel::shouldKeepTheControlFontUnderlined()
-{
+void TestURLLabel::shouldKeepTheControlFontUnderlined() {
     QWidget window;
     QFont large("Arial");
     large.setPixelSize(20);
@@ -195,8 +184,7 @@ void TestURLLabel::shouldKeepTheControlFontUnderlined()
     QCOMPARE(link.font().family(), QApplication::font().family());
 }
 
-void TestURLLabel::shouldPointWithTheHandFromTheCursorTable()
-{
+void TestURLLabel::shouldPointWithTheHandFromTheCursorTable() {
     CursorTable::set(TURLLabel::CursorNumber, QCursor(Qt::WaitCursor));
     TURLLabel link;
 
@@ -214,8 +202,7 @@ void TestURLLabel::shouldPointWithTheHandFromTheCursorTable()
     QCOMPARE(link.cursor().hotSpot(), QPoint(5, 0));
 }
 
-void TestURLLabel::shouldBeALinkForScreenReaders()
-{
+void TestURLLabel::shouldBeALinkForScreenReaders() {
     TURLLabel link;
     link.setText("www.pulsora.example");
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&link);

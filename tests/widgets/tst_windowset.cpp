@@ -1,5 +1,5 @@
-#include "app/WindowSet.h"
 #include "FormsFixture.h"
+#include "app/WindowSet.h"
 #include "platform/Application.h"
 
 #include <QTest>
@@ -11,8 +11,7 @@ private Q_SLOTS:
     void shouldCreateTheSevenWindowsMainFirst();
 };
 
-void TestWindowSet::shouldCreateTheSevenWindowsMainFirst()
-{
+void TestWindowSet::shouldCreateTheSevenWindowsMainFirst() {
     auto* app = qobject_cast<Application*>(QCoreApplication::instance());
     FormRefs forms;
     createWindowSet(*app, forms);
@@ -25,14 +24,13 @@ void TestWindowSet::shouldCreateTheSevenWindowsMainFirst()
     QCOMPARE(created, (QStringList{"MainForm", "IntroForm", "VerdictForm", "LorentzForm",
                                    "InfoForm", "OtherSoftForm", "WellDoForm"}));
     QCOMPARE(app->mainForm(), forms.MainForm);
-    const QList<QWidget*> references{forms.MainForm,     forms.IntroForm, forms.VerdictForm,
-                                     forms.LorentzForm,  forms.InfoForm,  forms.OtherSoftForm,
+    const QList<QWidget*> references{forms.MainForm,    forms.IntroForm, forms.VerdictForm,
+                                     forms.LorentzForm, forms.InfoForm,  forms.OtherSoftForm,
                                      forms.WellDoForm};
     QCOMPARE(references, app->forms());
 }
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     Application app(argc, argv);
     TestWindowSet test;
     return QTest::qExec(&test, argc, argv);
