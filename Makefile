@@ -30,3 +30,25 @@ test: build
 
 clean:
 	rm -rf build build-asan
+
+# Every window rendered to PNG at scale 1 and 2 under build/screenshots/; the scale-1 set is
+# copied to docs/screenshots/ for the README.
+.PHONY: screenshots package package-check
+screenshots: build
+	for scale in 1 2; do \
+		QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$$scale \
+			$(BUILD_DIR)/tools/pulsora-screenshots $(BUILD_DIR)/screenshots/$${scale}x || exit 1; \
+	done
+	mkdir -p docs/screenshots
+	cp $(BUILD_DIR)/screenshots/1x/*.png docs/screenshots/
+
+# The Debian package, under build/package/.
+package: build
+	cd $(BUILD_DIR) && cpack
+
+# The package's validators, then an install of it on this machine (as root) with a real start.
+package-check: package
+	desktop-file-validate resources/desktop/org.pulsora.Pulsora.desktop
+	appstreamcli validate --no-net $(BUILD_DIR)/org.pulsora.Pulsora.metainfo.xml
+	lintian --fail-on error,warning $(BUILD_DIR)/package/pulsora_*.deb
+	tests/package/install-test.sh $(BUILD_DIR)/package/pulsora_*.deb

@@ -46,7 +46,7 @@ endforeach()
 add_custom_target(compressed-docs ALL DEPENDS ${compressed_docs})
 install(FILES ${PROJECT_BINARY_DIR}/docs/pulsora.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_BINARY_DIR}/docs/changelog.gz ${desktop_dir}/copyright
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pulsora)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pulsora)
@@ -59,12 +59,13 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Pulsora developers <team@pulsora.exampl
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${PULSORA_WEB_ADDRESS}")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "self-assessment of cardiovascular risk\n"
-    "Pulsora asks nine multiple-choice questions about your build, age, family history,\n"
-    "blood pressure, tobacco, diet, weight, work and exercise. Each answer is worth a\n"
-    "fixed number of points; the total out of 63 picks one of six verdicts, shown with\n"
-    "a score bar. It also computes an ideal body weight by the Lorentz formula.\n"
+# The synopsis comes from the summary; this is the text below it, in lines Debian can show.
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Pulsora asks nine multiple-choice questions about your build, age, family\n"
+    "history, blood pressure, tobacco, diet, weight, work and exercise. Each answer\n"
+    "is worth a fixed number of points; the total out of 63 picks one of six\n"
+    "verdicts, shown with a score bar. It also computes an ideal body weight by the\n"
+    "Lorentz formula.\n"
     "\n"
     "The estimates are indicative only and no substitute for a doctor.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

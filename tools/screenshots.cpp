@@ -3,6 +3,7 @@
 
 #include "app/WindowSet.h"
 #include "forms/FormRefs.h"
+#include "forms/LorentzUnit.h"
 #include "forms/MainUnit.h"
 #include "forms/ResultUnit.h"
 #include "platform/Application.h"
@@ -10,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTextStream>
 #include <QTimer>
@@ -39,12 +41,16 @@ int main(int argc, char* argv[]) {
     const QString folder = arguments.at(1);
     QDir().mkpath(folder);
     createWindowSet(app, forms);
+    forms.MainForm->ShowIntroFormTimer.stop(); // the splash is rendered on its own below
 
     const risk::Answers answers{3, 2, 0, 2, 0, 1, 2, 1, 2};
     const auto& lists = forms.MainForm->questionLists();
     for (std::size_t i = 0; i < lists.size(); ++i)
         lists[i]->setCurrentIndex(answers[i]);
     forms.VerdictForm->fill(risk::evaluate(answers));
+    forms.LorentzForm->findChild<QLineEdit*>(QStringLiteral("Edit1"))
+        ->setText(QStringLiteral("172"));
+    forms.LorentzForm->BitBtn2Click();
 
     bool allSaved = true;
     for (QWidget* form : app.forms())

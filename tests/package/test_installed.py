@@ -1,0 +1,51 @@
+"""The installed program: it starts from /usr/bin, shows its window with its icon, and the
+desktop finds its entry and icons."""
+
+import os
+import re
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
+from harness import MAIN, check, check_equal, descendants, keys, run_tests, wait_for
+
+APP_ID = "org.pulsora.Pulsora"
+
+
+def window_icon_sizes(pid):
+    """The sizes in the _NET_WM_ICON property of each visible window of the process."""
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                         capture_output=True, text=True).stdout.split()
+    sizes = []
+    for window in ids:
+        icon = subprocess.run(["xprop", "-id", window, "-notype", "_NET_WM_ICON"],
+                              capture_output=True, text=True).stdout
+        # xprop draws each icon of the property under a heading "Icon (W x H):".
+        sizes += [(int(w), int(h)) for w, h in re.findall(r"Icon \((\d+) x (\d+)\)", icon)]
+    return sizes
+
+
+def test_installed_program_shows_its_window_and_icon(program):
+    program.ready()
+    sizes = wait_for("a window icon", lambda: window_icon_sizes(program.process.pid))
+    check(all(width > 0 and height > 0 for width, height in sizes), f"icon sizes {sizes}")
+
+    entry = f"/usr/share/applications/{APP_ID}.desktop"
+    with open(entry) as desktop:
+        lines = desktop.read().splitlines()
+    check("Exec=pulsora" in lines and f"Icon={APP_ID}" in lines, f"desktop entry {lines}")
+    for size in (16, 32, 48, 64, 128, 256):
+        check(os.path.isfile(f"/usr/share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png"),
+              f"{size} pixel icon installed")
+    check(os.path.isfile(f"/usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg"),
+          "scalable icon installed")
+
+    program.activate(MAIN)
+    keys("alt+p")
+    wait_for("the Program menu", lambda: descendants(program.app, "menu item", "Exit"))
+    keys("x")
+    check_equal(program.wait_exit(), 0, "exit status")
+
+
+if __name__ == "__main__":
+    run_tests(globals())
