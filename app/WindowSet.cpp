@@ -9,7 +9,8 @@
 #include "forms/RuleUnit.h"
 #include "platform/Application.h"
 
-void createWindowSet(Application& app, FormRefs& forms) {
+void createWindowSet(Application& app, FormRefs& forms)
+{
     forms.MainForm = app.createForm<TMainForm>(forms);
     forms.IntroForm = app.createForm<TIntroForm>();
     forms.VerdictForm = app.createForm<TVerdictForm>();

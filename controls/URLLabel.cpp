@@ -16,12 +16,14 @@
 
 namespace {
 
-QCursor pointingHand() {
-    return QCursor(QBitmap(QStringLiteral(":/cursors/URLCURSOR_1.xbm")),
-                   QBitmap(QStringLiteral(":/cursors/URLCURSOR_1_mask.xbm")), 5, 0);
+QCursor pointingHand()
+{
+    return {QBitmap(QStringLiteral(":/cursors/URLCURSOR_1.xbm")),
+            QBitmap(QStringLiteral(":/cursors/URLCURSOR_1_mask.xbm")), 5, 0};
 }
 
-QLatin1String prefixOf(TURLLabel::TURLType type) {
+QLatin1String prefixOf(TURLLabel::TURLType type)
+{
     switch (type) {
     case TURLLabel::utFTP:
         return QLatin1String("ftp://");
@@ -34,7 +36,8 @@ QLatin1String prefixOf(TURLLabel::TURLType type) {
 }
 
 // Links keep the control font of the desktop, whatever the window they sit on uses.
-QFont linkFont() {
+QFont linkFont()
+{
     QFont font = QApplication::font();
     font.setPointSize(8);
     font.setUnderline(true);
@@ -45,7 +48,8 @@ QFont linkFont() {
 } // namespace
 
 TURLLabel::TURLLabel(QWidget* parent)
-    : QLabel(parent) {
+    : QLabel(parent)
+{
     installURLLabelAccessibility();
     setText(QStringLiteral(PULSORA_WEB_ADDRESS));
     setFont(linkFont());
@@ -55,7 +59,8 @@ TURLLabel::TURLLabel(QWidget* parent)
     setTextFormat(Qt::PlainText);
 }
 
-QString TURLLabel::addressFor(const QString& caption, TURLType type) {
+QString TURLLabel::addressFor(const QString& caption, TURLType type)
+{
     const QString lowered = caption.toLower();
     const QLatin1String prefix = prefixOf(type);
     const bool hasPrefix =
@@ -63,21 +68,25 @@ QString TURLLabel::addressFor(const QString& caption, TURLType type) {
     return hasPrefix ? caption : prefix + caption;
 }
 
-QString TURLLabel::address() const {
+QString TURLLabel::address() const
+{
     return addressFor(text(), m_type);
 }
 
-void TURLLabel::click() {
+void TURLLabel::click()
+{
     Q_EMIT clicked();
     openAddress(address());
 }
 
-void TURLLabel::enterEvent(QEnterEvent* event) {
+void TURLLabel::enterEvent(QEnterEvent* event)
+{
     QLabel::enterEvent(event);
     showInColour(Qt::blue, QColor(0x8a, 0xb4, 0xf8));
 }
 
-void TURLLabel::leaveEvent(QEvent* event) {
+void TURLLabel::leaveEvent(QEvent* event)
+{
     QLabel::leaveEvent(event);
     showInColour(Qt::black, parentWidget() ? parentWidget()->palette().color(QPalette::WindowText)
                                            : QApplication::palette().color(QPalette::WindowText));
@@ -85,7 +94,8 @@ void TURLLabel::leaveEvent(QEvent* event) {
 
 // Blue and black are for a light background; on a dark one they would vanish, so the label
 // takes colours that can be read there.
-void TURLLabel::showInColour(const QColor& onLight, const QColor& onDark) {
+void TURLLabel::showInColour(const QColor& onLight, const QColor& onDark)
+{
     const bool darkBackground = palette().color(QPalette::Window).lightness() < 128;
     QPalette colours = palette();
     for (auto group : {QPalette::Active, QPalette::Inactive})
@@ -93,13 +103,15 @@ void TURLLabel::showInColour(const QColor& onLight, const QColor& onDark) {
     setPalette(colours);
 }
 
-void TURLLabel::mouseReleaseEvent(QMouseEvent* event) {
+void TURLLabel::mouseReleaseEvent(QMouseEvent* event)
+{
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         click();
 }
 
-void TURLLabel::keyPressEvent(QKeyEvent* event) {
+void TURLLabel::keyPressEvent(QKeyEvent* event)
+{
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -111,7 +123,8 @@ void TURLLabel::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void TURLLabel::paintEvent(QPaintEvent* event) {
+void TURLLabel::paintEvent(QPaintEvent* event)
+{
     QLabel::paintEvent(event);
     if (!hasFocus())
         return;

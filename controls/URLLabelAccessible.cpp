@@ -9,9 +9,11 @@ namespace {
 class URLLabelAccessible : public QAccessibleWidget {
 public:
     explicit URLLabelAccessible(TURLLabel* label)
-        : QAccessibleWidget(label, QAccessible::Link) {}
+        : QAccessibleWidget(label, QAccessible::Link)
+    {}
 
-    QString text(QAccessible::Text kind) const override {
+    QString text(QAccessible::Text kind) const override
+    {
         if (kind == QAccessible::Name)
             return label()->text();
         if (kind == QAccessible::Description)
@@ -19,11 +21,13 @@ public:
         return QAccessibleWidget::text(kind);
     }
 
-    QStringList actionNames() const override {
+    QStringList actionNames() const override
+    {
         return QStringList{pressAction()} + QAccessibleWidget::actionNames();
     }
 
-    void doAction(const QString& action) override {
+    void doAction(const QString& action) override
+    {
         if (action == pressAction())
             QMetaObject::invokeMethod(label(), &TURLLabel::click, Qt::QueuedConnection);
         else
@@ -34,7 +38,8 @@ private:
     TURLLabel* label() const { return static_cast<TURLLabel*>(widget()); }
 };
 
-QAccessibleInterface* createURLLabelAccessible(const QString& className, QObject* object) {
+QAccessibleInterface* createURLLabelAccessible(const QString& className, QObject* object)
+{
     if (className == QLatin1String("TURLLabel"))
         return new URLLabelAccessible(static_cast<TURLLabel*>(object));
     return nullptr;
@@ -42,7 +47,8 @@ QAccessibleInterface* createURLLabelAccessible(const QString& className, QObject
 
 } // namespace
 
-void installURLLabelAccessibility() {
+void installURLLabelAccessibility()
+{
     static const bool installed = [] {
         QAccessible::installFactory(createURLLabelAccessible);
         return true;

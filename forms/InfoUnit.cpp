@@ -4,13 +4,15 @@
 #include "platform/Handlers.h"
 
 TInfoForm::TInfoForm(QWidget* parent)
-    : ModalForm(parent) {
+    : ModalForm(parent)
+{
     ui.setupUi(this);
     applyDeclaredLayout(this);
     setBorder(Border::Single, CloseBox::Hidden);
     bindHandler(ui.BitBtn3, &QPushButton::clicked, this, &TInfoForm::BitBtn3Click);
 }
 
-void TInfoForm::BitBtn3Click() {
+void TInfoForm::BitBtn3Click()
+{
     setModalResult(mrOk);
 }

@@ -4,7 +4,8 @@
 #include "platform/Handlers.h"
 
 TIntroForm::TIntroForm(QWidget* parent)
-    : ModalForm(parent) {
+    : ModalForm(parent)
+{
     ui.setupUi(this);
     applyDeclaredLayout(this);
     setBorder(Border::None, CloseBox::Hidden);
@@ -14,7 +15,8 @@ TIntroForm::TIntroForm(QWidget* parent)
     bindHandler(&WaitingTimer, &QTimer::timeout, this, &TIntroForm::WaitingTimerTimer);
 }
 
-void TIntroForm::WaitingTimerTimer() {
+void TIntroForm::WaitingTimerTimer()
+{
     WaitingTimer.stop();
     setModalResult(mrOk);
 }

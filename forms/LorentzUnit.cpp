@@ -12,7 +12,8 @@ namespace {
 enum Gender { Male = 0, Female = 1 };
 
 // Lorentz: the weight in kilograms for a height in centimetres.
-long double idealWeight(long double height, Gender gender) {
+long double idealWeight(long double height, Gender gender)
+{
     const long double divisor = gender == Female ? 2.0L : 4.0L;
     return (height - 100.0L) - (height - 150.0L) / divisor;
 }
@@ -20,7 +21,8 @@ long double idealWeight(long double height, Gender gender) {
 } // namespace
 
 TLorentzForm::TLorentzForm(QWidget* parent)
-    : ModalForm(parent) {
+    : ModalForm(parent)
+{
     ui.setupUi(this);
     applyDeclaredLayout(this);
     setBorder(Border::Tool, CloseBox::Hidden);
@@ -31,7 +33,8 @@ TLorentzForm::TLorentzForm(QWidget* parent)
     connect(ui.BitBtn1, &QPushButton::clicked, this, &QDialog::close);
 }
 
-void TLorentzForm::BitBtn2Click() {
+void TLorentzForm::BitBtn2Click()
+{
     const QString typed = ui.Edit1->text();
     const long double height = StrToFloat(typed);
     const long double weight =

@@ -16,12 +16,14 @@
 
 namespace {
 
-QString fromTable(std::string_view text) {
+QString fromTable(std::string_view text)
+{
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // A label with a buddy reads a single ampersand as an access-key marker.
-QString asLabelText(std::string_view text) {
+QString asLabelText(std::string_view text)
+{
     return fromTable(text).replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
@@ -29,7 +31,8 @@ QString asLabelText(std::string_view text) {
 
 TMainForm::TMainForm(const FormRefs& forms, QWidget* parent)
     : QMainWindow(parent)
-    , m_forms(forms) {
+    , m_forms(forms)
+{
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -58,18 +61,21 @@ TMainForm::TMainForm(const FormRefs& forms, QWidget* parent)
 
 // The splash window does not exist yet: it is created after this one, so it is shown from the
 // timer, once the main loop runs.
-void TMainForm::FormCreate() {
+void TMainForm::FormCreate()
+{
     ShowIntroFormTimer.start();
 }
 
-void TMainForm::ShowIntroFormTimerTimer() {
+void TMainForm::ShowIntroFormTimerTimer()
+{
     // Stopped first, so that it cannot fire again inside the splash's modal loop.
     ShowIntroFormTimer.stop();
     m_forms.IntroForm->WaitingTimer.start();
     m_forms.IntroForm->showModal();
 }
 
-void TMainForm::fillQuestionnaire() {
+void TMainForm::fillQuestionnaire()
+{
     const auto& questions = risk::questionnaire();
     const QList<QLabel*> labels = ui.ClientArea->findChildren<QLabel*>();
     for (std::size_t i = 0; i < questions.size(); ++i) {
@@ -87,34 +93,41 @@ void TMainForm::fillQuestionnaire() {
     }
 }
 
-void TMainForm::CalculateClick() {
+void TMainForm::CalculateClick()
+{
     risk::Answers answers{};
     for (std::size_t i = 0; i < m_lists.size(); ++i)
         answers[i] = m_lists[i]->currentIndex();
     m_forms.VerdictForm->present(risk::evaluate(answers));
 }
 
-void TMainForm::Resetfields1Click() {
+void TMainForm::Resetfields1Click()
+{
     for (QComboBox* list : m_lists)
         list->setCurrentIndex(risk::NoAnswer);
 }
 
-void TMainForm::Exit1Click() {
+void TMainForm::Exit1Click()
+{
     close();
 }
 
-void TMainForm::Forawelldonetest1Click() {
+void TMainForm::Forawelldonetest1Click()
+{
     m_forms.WellDoForm->showModal();
 }
 
-void TMainForm::Options1Click() {
+void TMainForm::Options1Click()
+{
     m_forms.LorentzForm->showModal();
 }
 
-void TMainForm::ifyoulikethisprogram1Click() {
+void TMainForm::ifyoulikethisprogram1Click()
+{
     m_forms.OtherSoftForm->showModal();
 }
 
-void TMainForm::About1Click() {
+void TMainForm::About1Click()
+{
     m_forms.InfoForm->showModal();
 }

@@ -3,7 +3,8 @@
 #include "platform/DeclaredLayout.h"
 
 TOtherSoftForm::TOtherSoftForm(QWidget* parent)
-    : ModalForm(parent) {
+    : ModalForm(parent)
+{
     ui.setupUi(this);
     applyDeclaredLayout(this);
     setBorder(Border::Tool, CloseBox::Shown);

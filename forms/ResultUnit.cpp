@@ -10,7 +10,8 @@
 #include <QStyle>
 
 TVerdictForm::TVerdictForm(QWidget* parent)
-    : ModalForm(parent) {
+    : ModalForm(parent)
+{
     ui.setupUi(this);
     applyDeclaredLayout(this);
     setBorder(Border::Sizeable, CloseBox::Hidden);
@@ -21,7 +22,8 @@ TVerdictForm::TVerdictForm(QWidget* parent)
     bindHandler(copy, &QShortcut::activated, this, &TVerdictForm::CopyResult);
 }
 
-void TVerdictForm::fill(const risk::Evaluation& evaluation) {
+void TVerdictForm::fill(const risk::Evaluation& evaluation)
+{
     ui.Label1->setText(QString::fromStdString(evaluation.ScoreLine));
     ui.Label1->adjustSize();
     ui.Label2->setText(QString::fromStdString(evaluation.VerdictText));
@@ -29,12 +31,14 @@ void TVerdictForm::fill(const risk::Evaluation& evaluation) {
     ui.ProgressBar1->setValue(evaluation.TotalScore);
 }
 
-void TVerdictForm::present(const risk::Evaluation& evaluation) {
+void TVerdictForm::present(const risk::Evaluation& evaluation)
+{
     fill(evaluation);
     showModal();
 }
 
-void TVerdictForm::CopyResult() {
+void TVerdictForm::CopyResult()
+{
     QGuiApplication::clipboard()->setText(ui.Label1->text() + QLatin1Char('\n') +
                                           ui.Label2->text());
 }

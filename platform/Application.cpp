@@ -6,7 +6,8 @@
 #include <QMessageBox>
 
 Application::Application(int& argc, char** argv)
-    : QApplication(argc, argv) {
+    : QApplication(argc, argv)
+{
     // The display name is deliberately left unset: on X11 Qt appends it to every window title,
     // and the windows' captions are exact texts. applicationDisplayName() falls back to this.
     setApplicationName(QStringLiteral("Pulsora"));
@@ -15,26 +16,30 @@ Application::Application(int& argc, char** argv)
     setWindowIcon(QIcon(QStringLiteral(":/icons/MAINICON.svg")));
 }
 
-Application::~Application() {
+Application::~Application()
+{
     // Windows go in the reverse order of their creation, the main window last.
     while (!m_forms.empty())
         m_forms.pop_back();
 }
 
-QList<QWidget*> Application::forms() const {
+QList<QWidget*> Application::forms() const
+{
     QList<QWidget*> created;
     for (const auto& form : m_forms)
         created.append(form.get());
     return created;
 }
 
-int Application::run() {
+int Application::run()
+{
     if (QWidget* main = mainForm())
         main->show();
     return exec();
 }
 
-void Application::runHandler(const std::function<void()>& handler) {
+void Application::runHandler(const std::function<void()>& handler)
+{
     try {
         handler();
     } catch (...) {
@@ -45,7 +50,8 @@ void Application::runHandler(const std::function<void()>& handler) {
     }
 }
 
-bool Application::notify(QObject* receiver, QEvent* event) {
+bool Application::notify(QObject* receiver, QEvent* event)
+{
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
@@ -54,7 +60,8 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     return true;
 }
 
-void Application::handleCurrentException() {
+void Application::handleCurrentException()
+{
     try {
         throw;
     } catch (const EAbort&) {
@@ -68,13 +75,15 @@ void Application::handleCurrentException() {
     }
 }
 
-QString Application::displayedMessage(const QString& message) {
+QString Application::displayedMessage(const QString& message)
+{
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))
         return message + QLatin1Char('.');
     return message;
 }
 
-void Application::reportException(const QString& message) {
+void Application::reportException(const QString& message)
+{
     m_pendingMessages.append(displayedMessage(message));
     // The message box runs an event loop of its own; an exception raised inside it joins the
     // queue and is shown once the current box is closed.

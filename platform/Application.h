@@ -19,7 +19,8 @@ public:
 
     // Creates a window that lives until the application object is destroyed. The first window
     // created becomes the main window.
-    template <class Form, class... Args> Form* createForm(Args&&... args) {
+    template <class Form, class... Args> Form* createForm(Args&&... args)
+    {
         auto form = std::make_unique<Form>(std::forward<Args>(args)...);
         Form* created = form.get();
         m_forms.push_back(std::move(form));

@@ -3,22 +3,26 @@
 #include <QPainter>
 
 Bevel::Bevel(QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+{
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
 }
 
-void Bevel::setShape(Shape shape) {
+void Bevel::setShape(Shape shape)
+{
     m_shape = shape;
     update();
 }
 
-void Bevel::setStyle(Style style) {
+void Bevel::setStyle(Style style)
+{
     m_style = style;
     update();
 }
 
-void Bevel::paintEvent(QPaintEvent*) {
+void Bevel::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
     const QColor dark = palette().color(QPalette::Dark);
     const QColor light = palette().color(QPalette::Light);

@@ -9,7 +9,8 @@ QHash<int, QCursor>* table = nullptr;
 
 // Bitmap cursors must go while the application object still has its platform, so the table is
 // emptied with the application's post routines rather than at static destruction.
-void releaseTable() {
+void releaseTable()
+{
     delete table;
     table = nullptr;
 }
@@ -18,7 +19,8 @@ void releaseTable() {
 
 namespace CursorTable {
 
-void set(int number, const QCursor& cursor) {
+void set(int number, const QCursor& cursor)
+{
     if (!table) {
         table = new QHash<int, QCursor>;
         qAddPostRoutine(releaseTable);
@@ -26,11 +28,13 @@ void set(int number, const QCursor& cursor) {
     table->insert(number, cursor);
 }
 
-QCursor cursor(int number) {
+QCursor cursor(int number)
+{
     return table ? table->value(number, QCursor(Qt::ArrowCursor)) : QCursor(Qt::ArrowCursor);
 }
 
-bool contains(int number) {
+bool contains(int number)
+{
     return table && table->contains(number);
 }
 

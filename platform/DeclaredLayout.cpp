@@ -12,9 +12,11 @@ class FixedHeightDelegate : public QStyledItemDelegate {
 public:
     FixedHeightDelegate(int height, QObject* parent)
         : QStyledItemDelegate(parent)
-        , m_height(height) {}
+        , m_height(height)
+    {}
 
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
         return {QStyledItemDelegate::sizeHint(option, index).width(), m_height};
     }
 
@@ -22,7 +24,8 @@ private:
     int m_height;
 };
 
-void applyItemHeight(QWidget* widget) {
+void applyItemHeight(QWidget* widget)
+{
     const int height = widget->property("itemHeight").toInt();
     auto* list = qobject_cast<QComboBox*>(widget);
     if (!list || height <= 0)
@@ -43,7 +46,8 @@ constexpr ClassicFace ClassicFaces[] = {
     {QLatin1String("MS Sans Serif"), QLatin1String("Liberation Sans"), 1},
 };
 
-void applyPixelFont(QWidget* widget) {
+void applyPixelFont(QWidget* widget)
+{
     int pixelSize = widget->property("fontPixelSize").toInt();
     if (pixelSize <= 0)
         return;
@@ -58,14 +62,16 @@ void applyPixelFont(QWidget* widget) {
     widget->setFont(font);
 }
 
-void applyAutoSize(QWidget* widget) {
+void applyAutoSize(QWidget* widget)
+{
     if (auto* label = qobject_cast<QLabel*>(widget); label && label->property("autoSize").toBool())
         label->adjustSize();
 }
 
 } // namespace
 
-void applyDeclaredLayout(QWidget* form) {
+void applyDeclaredLayout(QWidget* form)
+{
     // Fonts first, parents before their children, so that every label measures its final font.
     applyPixelFont(form);
     const QList<QWidget*> children = form->findChildren<QWidget*>();

@@ -2,7 +2,9 @@
 
 Exception::Exception(const QString& message)
     : m_message(message)
-    , m_utf8(message.toUtf8()) {}
+    , m_utf8(message.toUtf8())
+{}
 
 EAbort::EAbort()
-    : Exception(QStringLiteral("Operation aborted")) {}
+    : Exception(QStringLiteral("Operation aborted"))
+{}

@@ -8,7 +8,8 @@
 // handler runs under the application's default exception handler.
 template <class Sender, class Signal, class Receiver>
 QMetaObject::Connection bindHandler(const Sender* sender, Signal signal, Receiver* receiver,
-                                    void (Receiver::*handler)()) {
+                                    void (Receiver::*handler)())
+{
     return QObject::connect(sender, signal, receiver, [receiver, handler] {
         Application::runHandler([receiver, handler] { (receiver->*handler)(); });
     });

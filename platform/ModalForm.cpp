@@ -6,9 +6,11 @@
 #include <QWindow>
 
 ModalForm::ModalForm(QWidget* parent)
-    : QDialog(parent) {}
+    : QDialog(parent)
+{}
 
-void ModalForm::setBorder(Border border, CloseBox closeBox) {
+void ModalForm::setBorder(Border border, CloseBox closeBox)
+{
     Qt::WindowFlags flags = Qt::CustomizeWindowHint;
     switch (border) {
     case Border::Single:
@@ -34,7 +36,8 @@ void ModalForm::setBorder(Border border, CloseBox closeBox) {
     }
 }
 
-int ModalForm::showModal() {
+int ModalForm::showModal()
+{
     stayAboveMainForm();
     const QRect area =
         (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
@@ -43,7 +46,8 @@ int ModalForm::showModal() {
 }
 
 // Without a transient parent the window manager may let the main window cover a modal window.
-void ModalForm::stayAboveMainForm() {
+void ModalForm::stayAboveMainForm()
+{
     const auto* app = qobject_cast<Application*>(QCoreApplication::instance());
     QWidget* main = app ? app->mainForm() : nullptr;
     if (!main || main == this || !main->windowHandle())

@@ -5,7 +5,8 @@
 
 namespace {
 
-bool isPlainMailAddress(const QString& address) {
+bool isPlainMailAddress(const QString& address)
+{
     static const QRegularExpression plain(
         QStringLiteral("^[^@\\s:/?#]+@[^@\\s:/?#]+\\.[^@\\s:/?#]+$"));
     return plain.match(address).hasMatch();
@@ -13,7 +14,8 @@ bool isPlainMailAddress(const QString& address) {
 
 } // namespace
 
-std::optional<QUrl> openableAddress(const QString& address) {
+std::optional<QUrl> openableAddress(const QString& address)
+{
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || url.isRelative())
         return std::nullopt;
@@ -33,7 +35,8 @@ std::optional<QUrl> openableAddress(const QString& address) {
     return url;
 }
 
-bool openAddress(const QString& address) {
+bool openAddress(const QString& address)
+{
     const auto url = openableAddress(address);
     return url && QDesktopServices::openUrl(*url);
 }

@@ -6,7 +6,8 @@
 
 namespace {
 
-QAccessibleInterface* pictureAccessible(const QString& className, QObject* object) {
+QAccessibleInterface* pictureAccessible(const QString& className, QObject* object)
+{
     if (className == QLatin1String("Picture") && object && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     return nullptr;
@@ -15,7 +16,8 @@ QAccessibleInterface* pictureAccessible(const QString& className, QObject* objec
 } // namespace
 
 Picture::Picture(QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+{
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(pictureAccessible);
         return true;
@@ -23,13 +25,15 @@ Picture::Picture(QWidget* parent)
     Q_UNUSED(factoryInstalled);
 }
 
-void Picture::setSource(const QString& source) {
+void Picture::setSource(const QString& source)
+{
     m_source = source;
     m_scaled = QImage();
     update();
 }
 
-void Picture::paintEvent(QPaintEvent*) {
+void Picture::paintEvent(QPaintEvent*)
+{
     const QSize wanted = size() * devicePixelRatio();
     if (m_scaled.size() != wanted && !m_source.isEmpty()) {
         QImageReader reader(m_source);

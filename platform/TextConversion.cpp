@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <clocale>
 #include <cmath>
-#include <locale.h>
-#include <stdlib.h>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -14,11 +14,13 @@ namespace {
 constexpr int SignificantDigits = 18; // what an extended-precision value holds in decimal
 constexpr int GeneralDigits = 15;     // the precision of the general scientific form
 
-bool isAsciiDigit(QChar c) {
+bool isAsciiDigit(QChar c)
+{
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-QStringView withoutBlanks(QStringView text) {
+QStringView withoutBlanks(QStringView text)
+{
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && text[begin] == QLatin1Char(' '))
@@ -35,7 +37,8 @@ struct DecimalDigits {
     int point = 0;
 };
 
-DecimalDigits toDecimalDigits(long double value) {
+DecimalDigits toDecimalDigits(long double value)
+{
     DecimalDigits result;
     result.negative = std::signbit(value);
     if (value == 0)
@@ -52,7 +55,8 @@ DecimalDigits toDecimalDigits(long double value) {
 
 // Rounds half away from zero, keeping the digits in front of position `keep` (counted from the
 // first digit; may be zero or negative), and drops the trailing zeros.
-void roundDigits(DecimalDigits& number, int keep) {
+void roundDigits(DecimalDigits& number, int keep)
+{
     if (keep < 0) {
         number.digits.clear();
     } else if (static_cast<std::size_t>(keep) < number.digits.size()) {
@@ -76,7 +80,8 @@ void roundDigits(DecimalDigits& number, int keep) {
         number.point = 0;
 }
 
-QString generalForm(long double value, const QLocale& locale) {
+QString generalForm(long double value, const QLocale& locale)
+{
     DecimalDigits number = toDecimalDigits(value);
     roundDigits(number, GeneralDigits);
     QString mantissa = QString::fromLatin1(number.digits.substr(0, 1));
@@ -88,7 +93,8 @@ QString generalForm(long double value, const QLocale& locale) {
 
 } // namespace
 
-std::optional<long double> textToFloat(QStringView text, const QLocale& locale) {
+std::optional<long double> textToFloat(QStringView text, const QLocale& locale)
+{
     const QStringView number = withoutBlanks(text);
     const QString decimalPoint = locale.decimalPoint();
     std::string plain; // the number in the C locale's form
@@ -136,13 +142,15 @@ std::optional<long double> textToFloat(QStringView text, const QLocale& locale) 
     return value;
 }
 
-long double StrToFloat(const QString& text, const QLocale& locale) {
+long double StrToFloat(const QString& text, const QLocale& locale)
+{
     if (const auto value = textToFloat(text, locale))
         return *value;
     throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
 }
 
-QString FormatFloat(QStringView picture, long double value, const QLocale& locale) {
+QString FormatFloat(QStringView picture, long double value, const QLocale& locale)
+{
     if (std::isnan(value))
         return QStringLiteral("NAN");
     if (std::isinf(value))

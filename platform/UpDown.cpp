@@ -7,7 +7,8 @@
 
 namespace {
 
-QToolButton* arrowButton(Qt::ArrowType arrow, const QString& name, QWidget* parent) {
+QToolButton* arrowButton(Qt::ArrowType arrow, const QString& name, QWidget* parent)
+{
     auto* button = new QToolButton(parent);
     button->setArrowType(arrow);
     button->setAutoRepeat(true);
@@ -21,17 +22,20 @@ QToolButton* arrowButton(Qt::ArrowType arrow, const QString& name, QWidget* pare
 UpDown::UpDown(QWidget* parent)
     : QWidget(parent)
     , m_up(arrowButton(Qt::UpArrow, tr("Up"), this))
-    , m_down(arrowButton(Qt::DownArrow, tr("Down"), this)) {
+    , m_down(arrowButton(Qt::DownArrow, tr("Down"), this))
+{
     setFocusPolicy(Qt::TabFocus);
     connect(m_up, &QToolButton::clicked, this, &UpDown::stepUp);
     connect(m_down, &QToolButton::clicked, this, &UpDown::stepDown);
 }
 
-void UpDown::setPosition(int position) {
+void UpDown::setPosition(int position)
+{
     m_position = std::clamp(position, m_minimum, m_maximum);
 }
 
-void UpDown::setBuddy(QLineEdit* buddy) {
+void UpDown::setBuddy(QLineEdit* buddy)
+{
     if (m_buddy)
         m_buddy->removeEventFilter(this);
     m_buddy = buddy;
@@ -39,7 +43,8 @@ void UpDown::setBuddy(QLineEdit* buddy) {
         m_buddy->installEventFilter(this);
 }
 
-void UpDown::step(int delta) {
+void UpDown::step(int delta)
+{
     int start = m_position;
     if (m_buddy) {
         bool whole = false;
@@ -52,7 +57,8 @@ void UpDown::step(int delta) {
         m_buddy->setText(QString::number(m_position));
 }
 
-bool UpDown::stepForKey(int key) {
+bool UpDown::stepForKey(int key)
+{
     if (key == Qt::Key_Up) {
         stepUp();
         return true;
@@ -64,19 +70,22 @@ bool UpDown::stepForKey(int key) {
     return false;
 }
 
-bool UpDown::eventFilter(QObject* watched, QEvent* event) {
+bool UpDown::eventFilter(QObject* watched, QEvent* event)
+{
     // The type first: a buddy being destroyed still sends events, and must not be cast then.
     if (event->type() == QEvent::KeyPress && watched == m_buddy)
         return stepForKey(static_cast<QKeyEvent*>(event)->key());
     return QWidget::eventFilter(watched, event);
 }
 
-void UpDown::keyPressEvent(QKeyEvent* event) {
+void UpDown::keyPressEvent(QKeyEvent* event)
+{
     if (!stepForKey(event->key()))
         QWidget::keyPressEvent(event);
 }
 
-void UpDown::resizeEvent(QResizeEvent*) {
+void UpDown::resizeEvent(QResizeEvent*)
+{
     const int upper = height() / 2;
     m_up->setGeometry(0, 0, width(), upper);
     m_down->setGeometry(0, upper, width(), height() - upper);

@@ -20,7 +20,8 @@ constexpr VerdictBand VerdictBands[] = {
     {41, 63, "the risks are very great.  See your doctor."},
 };
 
-int pointsFor(const Question& question, int answer) {
+int pointsFor(const Question& question, int answer)
+{
     if (answer < 0 || static_cast<std::size_t>(answer) >= question.options.size())
         return question.UnansweredPoints;
     return question.options[static_cast<std::size_t>(answer)].points;
@@ -28,7 +29,8 @@ int pointsFor(const Question& question, int answer) {
 
 } // namespace
 
-std::string_view verdictFor(int totalScore) {
+std::string_view verdictFor(int totalScore)
+{
     for (const VerdictBand& band : VerdictBands) {
         if (totalScore >= band.lowest && totalScore <= band.highest)
             return band.text;
@@ -36,7 +38,8 @@ std::string_view verdictFor(int totalScore) {
     return {};
 }
 
-Evaluation evaluate(const Answers& answers) {
+Evaluation evaluate(const Answers& answers)
+{
     const auto& questions = questionnaire();
     Evaluation result;
     for (std::size_t i = 0; i < QuestionCount; ++i)

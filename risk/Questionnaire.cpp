@@ -82,7 +82,8 @@ constexpr std::array<Question, QuestionCount> Questions = {{
     {"Exercice", "Work & sport", ExerciseOptions, 8},
 }};
 
-constexpr int sumOfUnansweredPoints() {
+constexpr int sumOfUnansweredPoints()
+{
     int sum = 0;
     for (const Question& question : Questions)
         sum += question.UnansweredPoints;
@@ -92,7 +93,8 @@ static_assert(sumOfUnansweredPoints() == MaximumScore);
 
 } // namespace
 
-const std::array<Question, QuestionCount>& questionnaire() {
+const std::array<Question, QuestionCount>& questionnaire()
+{
     return Questions;
 }
 

@@ -6,7 +6,8 @@
 #include <QImageReader>
 #include <QTextStream>
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QGuiApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     bool sizeOk = false;

@@ -18,7 +18,8 @@
 
 namespace {
 
-bool save(QWidget* window, const QString& folder, const QString& name) {
+bool save(QWidget* window, const QString& folder, const QString& name)
+{
     window->show();
     QCoreApplication::processEvents();
     const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
@@ -30,7 +31,8 @@ bool save(QWidget* window, const QString& folder, const QString& name) {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     FormRefs forms;
     Application app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
@@ -38,7 +40,7 @@ int main(int argc, char* argv[]) {
         QTextStream(stderr) << "usage: pulsora-screenshots FOLDER" << Qt::endl;
         return 2;
     }
-    const QString folder = arguments.at(1);
+    const QString& folder = arguments.at(1);
     QDir().mkpath(folder);
     createWindowSet(app, forms);
     forms.MainForm->ShowIntroFormTimer.stop(); // the splash is rendered on its own below

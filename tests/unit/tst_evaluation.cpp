@@ -12,8 +12,9 @@ namespace {
 
 constexpr int _ = NoAnswer;
 
-QList<int> toList(const std::array<int, QuestionCount>& values) {
-    return QList<int>(values.begin(), values.end());
+QList<int> toList(const std::array<int, QuestionCount>& values)
+{
+    return {values.begin(), values.end()};
 }
 
 } // namespace
@@ -32,7 +33,8 @@ private Q_SLOTS:
     void shouldNeverLetASkippedQuestionScoreBelowItsWorstAnswer();
 };
 
-void TestEvaluation::shouldScoreAnswers_data() {
+void TestEvaluation::shouldScoreAnswers_data()
+{
     QTest::addColumn<Answers>("answers");
     QTest::addColumn<QList<int>>("points");
     QTest::addColumn<int>("fixed");
@@ -71,7 +73,8 @@ void TestEvaluation::shouldScoreAnswers_data() {
         << "You have scored 22 / 63 points";
 }
 
-void TestEvaluation::shouldScoreAnswers() {
+void TestEvaluation::shouldScoreAnswers()
+{
     QFETCH(Answers, answers);
     QFETCH(QList<int>, points);
     QFETCH(int, fixed);
@@ -90,7 +93,8 @@ void TestEvaluation::shouldScoreAnswers() {
     QCOMPARE(QString::fromStdString(result.ScoreLine), scoreLine);
 }
 
-void TestEvaluation::shouldCountIndicesNamingNoOptionAsUnanswered_data() {
+void TestEvaluation::shouldCountIndicesNamingNoOptionAsUnanswered_data()
+{
     QTest::addColumn<int>("question");
     QTest::addColumn<int>("index");
 
@@ -102,7 +106,8 @@ void TestEvaluation::shouldCountIndicesNamingNoOptionAsUnanswered_data() {
     QTest::newRow("the highest int") << 1 << INT_MAX;
 }
 
-void TestEvaluation::shouldCountIndicesNamingNoOptionAsUnanswered() {
+void TestEvaluation::shouldCountIndicesNamingNoOptionAsUnanswered()
+{
     QFETCH(int, question);
     QFETCH(int, index);
 
@@ -114,7 +119,8 @@ void TestEvaluation::shouldCountIndicesNamingNoOptionAsUnanswered() {
     QCOMPARE(result.QuestionPoints[static_cast<std::size_t>(question)], asked.UnansweredPoints);
 }
 
-void TestEvaluation::shouldPickVerdictByBand_data() {
+void TestEvaluation::shouldPickVerdictByBand_data()
+{
     QTest::addColumn<int>("total");
     QTest::addColumn<QString>("verdict");
 
@@ -141,14 +147,16 @@ void TestEvaluation::shouldPickVerdictByBand_data() {
     QTest::newRow("64 is above every band") << 64 << QString();
 }
 
-void TestEvaluation::shouldPickVerdictByBand() {
+void TestEvaluation::shouldPickVerdictByBand()
+{
     QFETCH(int, total);
     QFETCH(QString, verdict);
 
     QCOMPARE(QString::fromUtf8(verdictFor(total)), verdict);
 }
 
-void TestEvaluation::shouldKeepNothingBetweenEvaluations() {
+void TestEvaluation::shouldKeepNothingBetweenEvaluations()
+{
     const Evaluation high = evaluate({5, 5, 5, 5, 5, 0, 5, 5, 4});
     const Evaluation low = evaluate({0, 0, 0, 0, 0, 1, 0, 0, 0});
     const Evaluation highAgain = evaluate({5, 5, 5, 5, 5, 0, 5, 5, 4});
@@ -158,7 +166,8 @@ void TestEvaluation::shouldKeepNothingBetweenEvaluations() {
     QCOMPARE(highAgain.VerdictText, high.VerdictText);
 }
 
-void TestEvaluation::shouldNeverLetASkippedQuestionScoreBelowItsWorstAnswer() {
+void TestEvaluation::shouldNeverLetASkippedQuestionScoreBelowItsWorstAnswer()
+{
     int unansweredSum = 0;
     for (const Question& question : questionnaire()) {
         const auto worst =

@@ -26,7 +26,8 @@ private Q_SLOTS:
     void shouldReadBackWhatItFormats();
 };
 
-void TestTextConversion::shouldReadNumbers_data() {
+void TestTextConversion::shouldReadNumbers_data()
+{
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
@@ -46,7 +47,8 @@ void TestTextConversion::shouldReadNumbers_data() {
     QTest::newRow("German no integer digits") << German << ",5" << 0.5;
 }
 
-void TestTextConversion::shouldReadNumbers() {
+void TestTextConversion::shouldReadNumbers()
+{
     QFETCH(QLocale, locale);
     QFETCH(QString, text);
     QFETCH(double, value);
@@ -60,7 +62,8 @@ void TestTextConversion::shouldReadNumbers() {
         QCOMPARE(static_cast<double>(*read), value);
 }
 
-void TestTextConversion::shouldRejectWhatIsNotANumber_data() {
+void TestTextConversion::shouldRejectWhatIsNotANumber_data()
+{
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("text");
 
@@ -92,14 +95,16 @@ void TestTextConversion::shouldRejectWhatIsNotANumber_data() {
     QTest::newRow("full-width digits") << English << QString::fromUtf8("\uff11\uff17\uff10");
 }
 
-void TestTextConversion::shouldRejectWhatIsNotANumber() {
+void TestTextConversion::shouldRejectWhatIsNotANumber()
+{
     QFETCH(QLocale, locale);
     QFETCH(QString, text);
 
     QVERIFY(!textToFloat(text, locale).has_value());
 }
 
-void TestTextConversion::shouldNameTheTextExactlyAsTypedInTheError_data() {
+void TestTextConversion::shouldNameTheTextExactlyAsTypedInTheError_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
 
@@ -113,7 +118,8 @@ void TestTextConversion::shouldNameTheTextExactlyAsTypedInTheError_data() {
                                     << "'%1' is not a valid floating point value";
 }
 
-void TestTextConversion::shouldNameTheTextExactlyAsTypedInTheError() {
+void TestTextConversion::shouldNameTheTextExactlyAsTypedInTheError()
+{
     QFETCH(QString, text);
     QFETCH(QString, message);
 
@@ -125,7 +131,8 @@ void TestTextConversion::shouldNameTheTextExactlyAsTypedInTheError() {
     }
 }
 
-void TestTextConversion::shouldFormatWithAPicture_data() {
+void TestTextConversion::shouldFormatWithAPicture_data()
+{
     QTest::addColumn<QString>("picture");
     QTest::addColumn<long double>("value");
     QTest::addColumn<QLocale>("locale");
@@ -158,7 +165,8 @@ void TestTextConversion::shouldFormatWithAPicture_data() {
     QTest::newRow("whole picture") << "#" << 2.5L << English << "3";
 }
 
-void TestTextConversion::shouldFormatWithAPicture() {
+void TestTextConversion::shouldFormatWithAPicture()
+{
     QFETCH(QString, picture);
     QFETCH(long double, value);
     QFETCH(QLocale, locale);
@@ -167,7 +175,8 @@ void TestTextConversion::shouldFormatWithAPicture() {
     QCOMPARE(FormatFloat(picture, value, locale), text);
 }
 
-void TestTextConversion::shouldReadBackWhatItFormats() {
+void TestTextConversion::shouldReadBackWhatItFormats()
+{
     for (const QLocale& locale : {English, German}) {
         for (long double value : {0.25L, 42.5L, 162.5L, 1234.56L, -3.75L}) {
             const QString text = FormatFloat(u"###.##", value, locale);

@@ -17,7 +17,8 @@ struct FormsFixture {
     // The splash stays away unless a test asks for it.
     enum class Splash { Off, On };
 
-    explicit FormsFixture(Splash splash = Splash::Off) {
+    explicit FormsFixture(Splash splash = Splash::Off)
+    {
         main = std::make_unique<TMainForm>(refs);
         if (splash == Splash::Off)
             main->ShowIntroFormTimer.stop();

@@ -18,7 +18,8 @@ public:
 
     explicit ModalDriver(Action action, int deadlineMs = 5000)
         : m_action(std::move(action))
-        , m_deadline(deadlineMs) {
+        , m_deadline(deadlineMs)
+    {
         m_timer.setInterval(20);
         connect(&m_timer, &QTimer::timeout, this, &ModalDriver::poll);
         m_timer.start();
@@ -28,7 +29,8 @@ public:
     bool timedOut() const { return m_timedOut; }
 
 private:
-    void poll() {
+    void poll()
+    {
         QWidget* modal = QApplication::activeModalWidget();
         if (m_deadline.hasExpired()) {
             m_timer.stop();

@@ -11,11 +11,13 @@ class UrlRecorder : public QObject {
     Q_OBJECT
 
 public:
-    UrlRecorder() {
+    UrlRecorder()
+    {
         for (const QString& scheme : schemes())
             QDesktopServices::setUrlHandler(scheme, this, "record");
     }
-    ~UrlRecorder() override {
+    ~UrlRecorder() override
+    {
         for (const QString& scheme : schemes())
             QDesktopServices::unsetUrlHandler(scheme);
     }
@@ -26,7 +28,8 @@ public Q_SLOTS:
     void record(const QUrl& url) { opened.append(url.toString()); }
 
 private:
-    static QStringList schemes() {
+    static QStringList schemes()
+    {
         return {"http", "https", "ftp", "mailto", "file", "javascript", "data", "sh"};
     }
 };

@@ -18,7 +18,8 @@ struct ShownBox {
 };
 
 // Records and closes every message box until none has appeared for a while.
-ModalDriver* recordBoxes(QList<ShownBox>& boxes) {
+ModalDriver* recordBoxes(QList<ShownBox>& boxes)
+{
     return new ModalDriver([&boxes](QWidget* modal) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             boxes.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
@@ -35,11 +36,13 @@ class FailingHandler : public QObject {
 public:
     FailingHandler(Thrown thrown, QString message)
         : m_thrown(thrown)
-        , m_message(std::move(message)) {}
+        , m_message(std::move(message))
+    {}
 
     int calls = 0;
 
-    void Click() {
+    void Click()
+    {
         ++calls;
         switch (m_thrown) {
         case Thrown::Exception:
@@ -61,13 +64,15 @@ private:
 // A control whose own event override fails, outside any bound handler.
 class FailingWidget : public QWidget {
 public:
-    static QEvent::Type failureEvent() {
+    static QEvent::Type failureEvent()
+    {
         static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
         return type;
     }
 
 protected:
-    bool event(QEvent* event) override {
+    bool event(QEvent* event) override
+    {
         if (event->type() == failureEvent())
             throw Exception("from an event override");
         return QWidget::event(event);
@@ -91,13 +96,15 @@ private Q_SLOTS:
     void shouldMakeTheFirstCreatedWindowTheMainWindow();
 };
 
-void TestApplication::shouldBeNamedPulsora() {
+void TestApplication::shouldBeNamedPulsora()
+{
     QCOMPARE(QCoreApplication::applicationName(), "Pulsora");
     QCOMPARE(QGuiApplication::applicationDisplayName(), "Pulsora");
     QVERIFY(!QApplication::windowIcon().isNull());
 }
 
-void TestApplication::shouldShowAnExceptionFromAClickHandler_data() {
+void TestApplication::shouldShowAnExceptionFromAClickHandler_data()
+{
     QTest::addColumn<Thrown>("thrown");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("shown");
@@ -118,7 +125,8 @@ void TestApplication::shouldShowAnExceptionFromAClickHandler_data() {
     QTest::newRow("the silent abort shows nothing") << Thrown::Abort << "" << QStringList{};
 }
 
-void TestApplication::shouldShowAnExceptionFromAClickHandler() {
+void TestApplication::shouldShowAnExceptionFromAClickHandler()
+{
     QFETCH(Thrown, thrown);
     QFETCH(QString, message);
     QFETCH(QStringList, shown);
@@ -145,7 +153,8 @@ void TestApplication::shouldShowAnExceptionFromAClickHandler() {
     QVERIFY(!driver->timedOut());
 }
 
-void TestApplication::shouldGoOnWithTheStateTheHandlerLeft() {
+void TestApplication::shouldGoOnWithTheStateTheHandlerLeft()
+{
     QPushButton button("Count, then fail");
     FailingHandler handler(Thrown::Exception, "failed");
     bindHandler(&button, &QPushButton::clicked, &handler, &FailingHandler::Click);
@@ -162,7 +171,8 @@ void TestApplication::shouldGoOnWithTheStateTheHandlerLeft() {
     QVERIFY(!button.isDown());
 }
 
-void TestApplication::shouldQueueAnExceptionRaisedWhileAMessageIsShown() {
+void TestApplication::shouldQueueAnExceptionRaisedWhileAMessageIsShown()
+{
     QTimer lateFailure;
     lateFailure.setSingleShot(true);
     FailingHandler second(Thrown::Exception, "second");
@@ -197,7 +207,8 @@ void TestApplication::shouldQueueAnExceptionRaisedWhileAMessageIsShown() {
     QVERIFY(!driver.timedOut());
 }
 
-void TestApplication::shouldCatchAnExceptionThatEscapesAnEventOverride() {
+void TestApplication::shouldCatchAnExceptionThatEscapesAnEventOverride()
+{
     FailingWidget widget;
     QList<ShownBox> boxes;
     std::unique_ptr<ModalDriver> driver(recordBoxes(boxes));
@@ -209,16 +220,18 @@ void TestApplication::shouldCatchAnExceptionThatEscapesAnEventOverride() {
     QCOMPARE(boxes.first().text, "from an event override.");
 }
 
-void TestApplication::shouldMakeTheFirstCreatedWindowTheMainWindow() {
+void TestApplication::shouldMakeTheFirstCreatedWindowTheMainWindow()
+{
     auto* app = qobject_cast<Application*>(QCoreApplication::instance());
     QVERIFY(app);
-    QWidget* first = app->createForm<QWidget>();
-    QWidget* second = app->createForm<QWidget>();
+    auto* first = app->createForm<QWidget>();
+    auto* second = app->createForm<QWidget>();
     QCOMPARE(app->mainForm(), first);
     QVERIFY(second != first);
 }
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     Application app(argc, argv);
     TestApplication test;
     return QTest::qExec(&test, argc, argv);

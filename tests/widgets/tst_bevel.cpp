@@ -26,7 +26,8 @@ private Q_SLOTS:
     void shouldDrawItsShapeInTheShades();
 };
 
-void TestBevel::shouldDrawItsShapeInTheShades_data() {
+void TestBevel::shouldDrawItsShapeInTheShades_data()
+{
     QTest::addColumn<Bevel::Shape>("shape");
     QTest::addColumn<Bevel::Style>("style");
     QTest::addColumn<QList<Probe>>("probes");
@@ -61,7 +62,8 @@ void TestBevel::shouldDrawItsShapeInTheShades_data() {
                                                  {{0, 10}, none}};
 }
 
-void TestBevel::shouldDrawItsShapeInTheShades() {
+void TestBevel::shouldDrawItsShapeInTheShades()
+{
     QFETCH(Bevel::Shape, shape);
     QFETCH(Bevel::Style, style);
     QFETCH(QList<Probe>, probes);

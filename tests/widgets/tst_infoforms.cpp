@@ -15,13 +15,15 @@
 namespace {
 
 // Whether a label's text, wrapped to its width, stays inside its box.
-bool fitsItsBox(const QLabel* label) {
+bool fitsItsBox(const QLabel* label)
+{
     if (!label->wordWrap())
         return label->sizeHint().width() <= label->width();
     return label->heightForWidth(label->width()) <= label->height();
 }
 
-double luminance(const QColor& colour) {
+double luminance(const QColor& colour)
+{
     auto channel = [](double c) {
         return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
@@ -29,13 +31,15 @@ double luminance(const QColor& colour) {
            0.0722 * channel(colour.blueF());
 }
 
-double contrast(const QColor& a, const QColor& b) {
+double contrast(const QColor& a, const QColor& b)
+{
     const double la = luminance(a);
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QPalette darkPalette() {
+QPalette darkPalette()
+{
     QPalette dark;
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         dark.setColor(group, QPalette::Window, QColor(32, 32, 32));
@@ -53,7 +57,8 @@ struct CloseAttempt {
 };
 
 CloseAttempt attemptToClose(ModalForm& form, const std::function<void(QWidget*)>& attempt,
-                            const std::function<void(QWidget*)>& finish) {
+                            const std::function<void(QWidget*)>& finish)
+{
     CloseAttempt outcome;
     ModalDriver driver([&](QWidget* modal) {
         attempt(modal);
@@ -82,7 +87,8 @@ private Q_SLOTS:
     void shouldStayReadableUnderADarkPalette();
 };
 
-void TestInfoForms::shouldShowTheAboutWindowAsDeclared() {
+void TestInfoForms::shouldShowTheAboutWindowAsDeclared()
+{
     TInfoForm about;
     QCOMPARE(about.windowTitle(), "Info...");
     QCOMPARE(about.size(), QSize(434, 222));
@@ -96,7 +102,7 @@ void TestInfoForms::shouldShowTheAboutWindowAsDeclared() {
     auto* link = about.findChild<TURLLabel*>("URLLabel1");
     QCOMPARE(link->text(), QStringLiteral(PULSORA_WEB_ADDRESS));
     QCOMPARE(link->URLType(), TURLLabel::utHTTP);
-    QWidget* logo = about.findChild<QWidget*>("Image1");
+    auto* logo = about.findChild<QWidget*>("Image1");
     QCOMPARE(QAccessible::queryAccessibleInterface(logo)->role(), QAccessible::Graphic);
     QCOMPARE(QAccessible::queryAccessibleInterface(logo)->text(QAccessible::Description),
              "Pulsora");
@@ -108,7 +114,8 @@ void TestInfoForms::shouldShowTheAboutWindowAsDeclared() {
     QCOMPARE(ok->nextInFocusChain(), link);
 }
 
-void TestInfoForms::shouldCloseTheAboutWindowOnlyThroughOk() {
+void TestInfoForms::shouldCloseTheAboutWindowOnlyThroughOk()
+{
     TInfoForm about;
     const CloseAttempt byEscapeAndCloseBox = attemptToClose(
         about,
@@ -123,7 +130,8 @@ void TestInfoForms::shouldCloseTheAboutWindowOnlyThroughOk() {
     QVERIFY(!about.isVisible());
 }
 
-void TestInfoForms::shouldCloseTheOtherWindowsThroughTheirCloseBox_data() {
+void TestInfoForms::shouldCloseTheOtherWindowsThroughTheirCloseBox_data()
+{
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QSize>("size");
@@ -134,7 +142,8 @@ void TestInfoForms::shouldCloseTheOtherWindowsThroughTheirCloseBox_data() {
                               << "For a better comprehension ..." << QSize(323, 235);
 }
 
-void TestInfoForms::shouldCloseTheOtherWindowsThroughTheirCloseBox() {
+void TestInfoForms::shouldCloseTheOtherWindowsThroughTheirCloseBox()
+{
     QFETCH(QString, window);
     QFETCH(QString, title);
     QFETCH(QSize, size);
@@ -155,7 +164,8 @@ void TestInfoForms::shouldCloseTheOtherWindowsThroughTheirCloseBox() {
     QCOMPARE(byCloseBox.result, int(mrCancel));
 }
 
-void TestInfoForms::shouldShowTheGuidanceTexts_data() {
+void TestInfoForms::shouldShowTheGuidanceTexts_data()
+{
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("red");
@@ -184,7 +194,8 @@ void TestInfoForms::shouldShowTheGuidanceTexts_data() {
                             << false;
 }
 
-void TestInfoForms::shouldShowTheGuidanceTexts() {
+void TestInfoForms::shouldShowTheGuidanceTexts()
+{
     QFETCH(QString, label);
     QFETCH(QString, text);
     QFETCH(bool, red);
@@ -197,7 +208,8 @@ void TestInfoForms::shouldShowTheGuidanceTexts() {
              red);
 }
 
-void TestInfoForms::shouldKeepEveryTextInsideItsBox() {
+void TestInfoForms::shouldKeepEveryTextInsideItsBox()
+{
     TInfoForm about;
     TOtherSoftForm others;
     TWellDoForm guidance;
@@ -211,7 +223,8 @@ void TestInfoForms::shouldKeepEveryTextInsideItsBox() {
              "Here are the softwares (Some are Sharewares, the others are Freewares) : ");
 }
 
-void TestInfoForms::shouldStayReadableUnderADarkPalette() {
+void TestInfoForms::shouldStayReadableUnderADarkPalette()
+{
     const QPalette systemPalette = QApplication::palette();
     QApplication::setPalette(darkPalette());
     TInfoForm about;

@@ -20,9 +20,11 @@ struct LorentzWindow {
         , compute(form.findChild<QPushButton*>("BitBtn2"))
         , close(form.findChild<QPushButton*>("BitBtn1"))
         , result(form.findChild<QLabel*>("Label1"))
-        , arrows(form.findChild<QWidget*>("UpDown1")) {}
+        , arrows(form.findChild<QWidget*>("UpDown1"))
+    {}
 
-    QToolButton* arrow(Qt::ArrowType type) const {
+    QToolButton* arrow(Qt::ArrowType type) const
+    {
         for (QToolButton* button : arrows->findChildren<QToolButton*>()) {
             if (button->arrowType() == type)
                 return button;
@@ -40,7 +42,8 @@ struct LorentzWindow {
 };
 
 // Clicks the compute button and returns the text of every message box it brought up.
-QStringList computeAndCollectMessages(LorentzWindow& window) {
+QStringList computeAndCollectMessages(LorentzWindow& window)
+{
     QStringList messages;
     ModalDriver driver([&messages](QWidget* modal) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -72,11 +75,13 @@ private Q_SLOTS:
     void shouldTabInItsDeclaredOrder();
 };
 
-void TestLorentzForm::init() {
+void TestLorentzForm::init()
+{
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
-void TestLorentzForm::shouldStartWithItsDeclaredValues() {
+void TestLorentzForm::shouldStartWithItsDeclaredValues()
+{
     LorentzWindow window;
     QCOMPARE(window.form.windowTitle(), "What is your ideal weight ?");
     QCOMPARE(window.form.size(), QSize(227, 217));
@@ -87,7 +92,8 @@ void TestLorentzForm::shouldStartWithItsDeclaredValues() {
     QCOMPARE(window.result->text(), "000.00 Kg");
 }
 
-void TestLorentzForm::shouldComputeTheIdealWeight_data() {
+void TestLorentzForm::shouldComputeTheIdealWeight_data()
+{
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("height");
     QTest::addColumn<int>("gender");
@@ -123,7 +129,8 @@ void TestLorentzForm::shouldComputeTheIdealWeight_data() {
                           << "1e30" << 0 << "7.5E29 kg";
 }
 
-void TestLorentzForm::shouldComputeTheIdealWeight() {
+void TestLorentzForm::shouldComputeTheIdealWeight()
+{
     QFETCH(QString, locale);
     QFETCH(QString, height);
     QFETCH(int, gender);
@@ -141,7 +148,8 @@ void TestLorentzForm::shouldComputeTheIdealWeight() {
     QVERIFY(window.form.rect().contains(window.result->geometry()));
 }
 
-void TestLorentzForm::shouldReportAHeightItCannotUse_data() {
+void TestLorentzForm::shouldReportAHeightItCannotUse_data()
+{
     QTest::addColumn<QString>("height");
     QTest::addColumn<int>("gender");
     QTest::addColumn<QString>("message");
@@ -158,7 +166,8 @@ void TestLorentzForm::shouldReportAHeightItCannotUse_data() {
     QTest::newRow("a negative height") << "-170" << 1 << "Pulsora: '-170' is not a valid height.";
 }
 
-void TestLorentzForm::shouldReportAHeightItCannotUse() {
+void TestLorentzForm::shouldReportAHeightItCannotUse()
+{
     QFETCH(QString, height);
     QFETCH(int, gender);
     QFETCH(QString, message);
@@ -174,7 +183,8 @@ void TestLorentzForm::shouldReportAHeightItCannotUse() {
     QCOMPARE(window.height->text(), height);
 }
 
-void TestLorentzForm::shouldStepTheHeightWithinItsRange_data() {
+void TestLorentzForm::shouldStepTheHeightWithinItsRange_data()
+{
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("steps"); // u/d: arrow clicks, U/D: arrow keys in the edit box
     QTest::addColumn<QString>("shown");
@@ -208,7 +218,8 @@ void TestLorentzForm::shouldStepTheHeightWithinItsRange_data() {
                                        << "201";
 }
 
-void TestLorentzForm::shouldStepTheHeightWithinItsRange() {
+void TestLorentzForm::shouldStepTheHeightWithinItsRange()
+{
     QFETCH(QString, typed);
     QFETCH(QString, steps);
     QFETCH(QString, shown);
@@ -229,7 +240,8 @@ void TestLorentzForm::shouldStepTheHeightWithinItsRange() {
     QCOMPARE(window.height->text(), shown);
 }
 
-void TestLorentzForm::shouldStepOnFromTheLastPositionWhenTheTextIsNoWholeNumber() {
+void TestLorentzForm::shouldStepOnFromTheLastPositionWhenTheTextIsNoWholeNumber()
+{
     LorentzWindow window;
     window.height->setText("200");
     QTest::keyClick(window.height, Qt::Key_Up);
@@ -241,7 +253,8 @@ void TestLorentzForm::shouldStepOnFromTheLastPositionWhenTheTextIsNoWholeNumber(
     QCOMPARE(window.height->text(), "201");
 }
 
-void TestLorentzForm::shouldKeepItsStateBetweenShowings() {
+void TestLorentzForm::shouldKeepItsStateBetweenShowings()
+{
     LorentzWindow window;
     ModalDriver firstShowing([&window](QWidget*) {
         window.gender->setCurrentIndex(1);
@@ -263,7 +276,8 @@ void TestLorentzForm::shouldKeepItsStateBetweenShowings() {
     QCOMPARE(seen, "female|170|60 kg");
 }
 
-void TestLorentzForm::shouldTabInItsDeclaredOrder() {
+void TestLorentzForm::shouldTabInItsDeclaredOrder()
+{
     LorentzWindow window;
     window.form.show();
     QVERIFY(QTest::qWaitForWindowActive(&window.form));
@@ -279,7 +293,8 @@ void TestLorentzForm::shouldTabInItsDeclaredOrder() {
              (QStringList{"BitBtn1", "Edit1", "ComboBox", "BitBtn2", "UpDown1", "BitBtn1"}));
 }
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     Application app(argc, argv);
     TestLorentzForm test;
     return QTest::qExec(&test, argc, argv);

@@ -13,11 +13,13 @@
 
 namespace {
 
-QString fromTable(std::string_view text) {
+QString fromTable(std::string_view text)
+{
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString accessibleName(QObject* object) {
+QString accessibleName(QObject* object)
+{
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
     return iface ? iface->text(QAccessible::Name) : QString();
 }
@@ -30,7 +32,8 @@ struct ResultSeen {
 };
 
 // Presses "What is the risk ?" and reads the result window before closing it with its button.
-ResultSeen calculate(TMainForm& main) {
+ResultSeen calculate(TMainForm& main)
+{
     ResultSeen seen;
     ModalDriver driver([&seen](QWidget* modal) {
         seen.window = modal->objectName();
@@ -48,7 +51,8 @@ ResultSeen calculate(TMainForm& main) {
     return seen;
 }
 
-QStringList texts(const QList<QAction*>& actions) {
+QStringList texts(const QList<QAction*>& actions)
+{
     QStringList result;
     for (const QAction* action : actions)
         result.append(action->isSeparator() ? QStringLiteral("-") : action->text());
@@ -76,7 +80,8 @@ private Q_SLOTS:
     void shouldStayReadableUnderADarkPalette();
 };
 
-void TestMainForm::shouldFillEachListFromTheQuestionnaire() {
+void TestMainForm::shouldFillEachListFromTheQuestionnaire()
+{
     FormsFixture forms;
     const auto& questions = risk::questionnaire();
     const auto& lists = forms.main->questionLists();
@@ -98,7 +103,8 @@ void TestMainForm::shouldFillEachListFromTheQuestionnaire() {
     }
 }
 
-void TestMainForm::shouldNameEachListAfterItsQuestion() {
+void TestMainForm::shouldNameEachListAfterItsQuestion()
+{
     FormsFixture forms;
     const auto& questions = risk::questionnaire();
     const auto& lists = forms.main->questionLists();
@@ -117,7 +123,8 @@ void TestMainForm::shouldNameEachListAfterItsQuestion() {
              "Please, fill out the fields below :");
 }
 
-void TestMainForm::shouldEndEveryQuestionLabelBeforeItsList() {
+void TestMainForm::shouldEndEveryQuestionLabelBeforeItsList()
+{
     FormsFixture forms;
     for (QLabel* label : forms.main->findChildren<QLabel*>()) {
         if (!label->buddy())
@@ -127,7 +134,8 @@ void TestMainForm::shouldEndEveryQuestionLabelBeforeItsList() {
     }
 }
 
-void TestMainForm::shouldScoreTheFullMaximumWhenNothingIsAnswered() {
+void TestMainForm::shouldScoreTheFullMaximumWhenNothingIsAnswered()
+{
     FormsFixture forms;
     const ResultSeen seen = calculate(*forms.main);
 
@@ -137,7 +145,8 @@ void TestMainForm::shouldScoreTheFullMaximumWhenNothingIsAnswered() {
     QCOMPARE(seen.bar, 63);
 }
 
-void TestMainForm::shouldScoreTheChosenAnswersAndKeepThem() {
+void TestMainForm::shouldScoreTheChosenAnswersAndKeepThem()
+{
     FormsFixture forms;
     const QList<int> answers{0, 0, 0, 0, 0, 1, 0, 0, -1};
     const auto& lists = forms.main->questionLists();
@@ -153,7 +162,8 @@ void TestMainForm::shouldScoreTheChosenAnswersAndKeepThem() {
         QCOMPARE(lists[i]->currentIndex(), answers[static_cast<qsizetype>(i)]);
 }
 
-void TestMainForm::shouldClearEveryAnswerOnReset() {
+void TestMainForm::shouldClearEveryAnswerOnReset()
+{
     FormsFixture forms;
     for (QComboBox* list : forms.main->questionLists())
         list->setCurrentIndex(1);
@@ -165,7 +175,8 @@ void TestMainForm::shouldClearEveryAnswerOnReset() {
     QCOMPARE(calculate(*forms.main).scoreLine, "You have scored 63 / 63 points");
 }
 
-void TestMainForm::shouldTabThroughTheListsInQuestionOrder() {
+void TestMainForm::shouldTabThroughTheListsInQuestionOrder()
+{
     FormsFixture forms;
     forms.main->show();
     QVERIFY(QTest::qWaitForWindowActive(forms.main.get()));
@@ -180,7 +191,8 @@ void TestMainForm::shouldTabThroughTheListsInQuestionOrder() {
                                    "Regime", "Poids", "Exercice", "Calculate"}));
 }
 
-void TestMainForm::shouldHaveAFixedClientAreaAndNoMaximiseButton() {
+void TestMainForm::shouldHaveAFixedClientAreaAndNoMaximiseButton()
+{
     FormsFixture forms;
     forms.main->show();
     QVERIFY(QTest::qWaitForWindowExposed(forms.main.get()));
@@ -200,7 +212,8 @@ void TestMainForm::shouldHaveAFixedClientAreaAndNoMaximiseButton() {
     QVERIFY(client->font().bold());
 }
 
-void TestMainForm::shouldCarryTheWholeMenu() {
+void TestMainForm::shouldCarryTheWholeMenu()
+{
     FormsFixture forms;
     QMenuBar* bar = forms.main->menuBar();
 
@@ -214,7 +227,8 @@ void TestMainForm::shouldCarryTheWholeMenu() {
         QVERIFY2(!forms.main->findChild<QAction*>(withImage)->icon().isNull(), withImage);
 }
 
-void TestMainForm::shouldOpenEachWindowFromItsMenuCommand_data() {
+void TestMainForm::shouldOpenEachWindowFromItsMenuCommand_data()
+{
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("window");
 
@@ -228,7 +242,8 @@ void TestMainForm::shouldOpenEachWindowFromItsMenuCommand_data() {
                            << "InfoForm";
 }
 
-void TestMainForm::shouldOpenEachWindowFromItsMenuCommand() {
+void TestMainForm::shouldOpenEachWindowFromItsMenuCommand()
+{
     QFETCH(QString, command);
     QFETCH(QString, window);
 
@@ -245,7 +260,8 @@ void TestMainForm::shouldOpenEachWindowFromItsMenuCommand() {
     QVERIFY(!driver.timedOut());
 }
 
-void TestMainForm::shouldCloseOnExit() {
+void TestMainForm::shouldCloseOnExit()
+{
     FormsFixture forms;
     forms.main->show();
     QVERIFY(QTest::qWaitForWindowExposed(forms.main.get()));
@@ -255,7 +271,8 @@ void TestMainForm::shouldCloseOnExit() {
     QVERIFY(!forms.main->isVisible());
 }
 
-void TestMainForm::shouldStayReadableUnderADarkPalette() {
+void TestMainForm::shouldStayReadableUnderADarkPalette()
+{
     const QPalette systemPalette = QApplication::palette();
     QPalette dark;
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {

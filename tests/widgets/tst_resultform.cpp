@@ -22,7 +22,8 @@ struct Shown {
 };
 
 // Presents an evaluation and closes the window with its Close button once it is up.
-Shown present(TVerdictForm& form, const risk::Answers& answers, int* result = nullptr) {
+Shown present(TVerdictForm& form, const risk::Answers& answers, int* result = nullptr)
+{
     Shown shown;
     ModalDriver driver([&](QWidget* modal) {
         auto* label1 = modal->findChild<QLabel*>("Label1");
@@ -55,7 +56,8 @@ private Q_SLOTS:
     void shouldCopyScoreLineAndVerdict();
 };
 
-void TestResultForm::shouldReadItsPlaceholdersBeforeTheFirstEvaluation() {
+void TestResultForm::shouldReadItsPlaceholdersBeforeTheFirstEvaluation()
+{
     TVerdictForm form;
     QCOMPARE(form.windowTitle(), "Result of the test...");
     QCOMPARE(form.findChild<QLabel*>("Label1")->text(), "Label1");
@@ -65,7 +67,8 @@ void TestResultForm::shouldReadItsPlaceholdersBeforeTheFirstEvaluation() {
     QCOMPARE(bar->maximum(), 63);
 }
 
-void TestResultForm::shouldShowAnEvaluation_data() {
+void TestResultForm::shouldShowAnEvaluation_data()
+{
     QTest::addColumn<risk::Answers>("answers");
     QTest::addColumn<QString>("scoreLine");
     QTest::addColumn<QString>("verdict");
@@ -82,7 +85,8 @@ void TestResultForm::shouldShowAnEvaluation_data() {
         << "should pay attention to you. The risks are rather clear." << 31;
 }
 
-void TestResultForm::shouldShowAnEvaluation() {
+void TestResultForm::shouldShowAnEvaluation()
+{
     QFETCH(risk::Answers, answers);
     QFETCH(QString, scoreLine);
     QFETCH(QString, verdict);
@@ -98,7 +102,8 @@ void TestResultForm::shouldShowAnEvaluation() {
     QVERIFY(!form.isVisible());
 }
 
-void TestResultForm::shouldReplaceEverythingOnTheNextEvaluation() {
+void TestResultForm::shouldReplaceEverythingOnTheNextEvaluation()
+{
     TVerdictForm form;
     present(form, {_, _, _, _, _, _, _, _, _});
     const Shown second = present(form, {0, 0, 0, 0, 0, 1, 0, 0, 0});
@@ -108,7 +113,8 @@ void TestResultForm::shouldReplaceEverythingOnTheNextEvaluation() {
     QCOMPARE(second.bar, 6);
 }
 
-void TestResultForm::shouldHaveNoTitleBarButtons() {
+void TestResultForm::shouldHaveNoTitleBarButtons()
+{
     TVerdictForm form;
     const Qt::WindowFlags flags = form.windowFlags();
     QVERIFY(flags & Qt::WindowTitleHint);
@@ -117,7 +123,8 @@ void TestResultForm::shouldHaveNoTitleBarButtons() {
     QVERIFY(form.maximumSize().width() > form.minimumSize().width());
 }
 
-void TestResultForm::shouldCopyScoreLineAndVerdict() {
+void TestResultForm::shouldCopyScoreLineAndVerdict()
+{
     TVerdictForm form;
     QString copied;
     ModalDriver driver([&copied](QWidget* modal) {

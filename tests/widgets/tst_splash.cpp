@@ -10,7 +10,8 @@ private Q_SLOTS:
     void shouldShowOnceFromTheTimerAndCloseItself();
 };
 
-void TestSplash::shouldShowOnceFromTheTimerAndCloseItself() {
+void TestSplash::shouldShowOnceFromTheTimerAndCloseItself()
+{
     FormsFixture forms(FormsFixture::Splash::On);
     TIntroForm& splash = *forms.intro;
     QVERIFY(forms.main->ShowIntroFormTimer.isActive());

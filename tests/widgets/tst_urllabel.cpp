@@ -13,7 +13,8 @@ namespace {
 struct LinkOnWindow {
     explicit LinkOnWindow(const QString& caption = QString(),
                           TURLLabel::TURLType type = TURLLabel::utHTTP)
-        : link(&window) {
+        : link(&window)
+    {
         window.resize(300, 60);
         if (!caption.isNull())
             link.setText(caption);
@@ -26,7 +27,8 @@ struct LinkOnWindow {
     TURLLabel link;
 };
 
-QColor textColour(const QWidget& widget) {
+QColor textColour(const QWidget& widget)
+{
     return widget.palette().color(QPalette::Active, QPalette::WindowText);
 }
 
@@ -49,7 +51,8 @@ private Q_SLOTS:
     void shouldBeALinkForScreenReaders();
 };
 
-void TestURLLabel::shouldOpenOnlyWhatIsSafe_data() {
+void TestURLLabel::shouldOpenOnlyWhatIsSafe_data()
+{
     QTest::addColumn<QString>("caption");
     QTest::addColumn<TURLLabel::TURLType>("type");
     QTest::addColumn<QString>("opened"); // empty: nothing is opened
@@ -85,7 +88,8 @@ void TestURLLabel::shouldOpenOnlyWhatIsSafe_data() {
     QTest::newRow("mail without a domain") << "team" << mail << "";
 }
 
-void TestURLLabel::shouldOpenOnlyWhatIsSafe() {
+void TestURLLabel::shouldOpenOnlyWhatIsSafe()
+{
     QFETCH(QString, caption);
     QFETCH(TURLLabel::TURLType, type);
     QFETCH(QString, opened);
@@ -98,7 +102,8 @@ void TestURLLabel::shouldOpenOnlyWhatIsSafe() {
     QCOMPARE(recorder.opened, opened.isEmpty() ? QStringList() : QStringList{opened});
 }
 
-void TestURLLabel::shouldKeepTheCaptionsOwnCase() {
+void TestURLLabel::shouldKeepTheCaptionsOwnCase()
+{
     QCOMPARE(TURLLabel::addressFor("HTTP://WWW.Pulsora.example", TURLLabel::utHTTP),
              "HTTP://WWW.Pulsora.example");
     QCOMPARE(TURLLabel::addressFor("See HTTP://x.example", TURLLabel::utHTTP),
@@ -107,7 +112,8 @@ void TestURLLabel::shouldKeepTheCaptionsOwnCase() {
              "mailto:Team@Pulsora.example");
 }
 
-void TestURLLabel::shouldRaiseItsClickBeforeOpening() {
+void TestURLLabel::shouldRaiseItsClickBeforeOpening()
+{
     UrlRecorder recorder;
     LinkOnWindow on("www.pulsora.example");
     QStringList order;
@@ -121,7 +127,8 @@ void TestURLLabel::shouldRaiseItsClickBeforeOpening() {
     QCOMPARE(recorder.opened.size(), 1);
 }
 
-void TestURLLabel::shouldOpenFromTheKeyboardAndForAssistiveTools() {
+void TestURLLabel::shouldOpenFromTheKeyboardAndForAssistiveTools()
+{
     UrlRecorder recorder;
     LinkOnWindow on("www.pulsora.example");
     QVERIFY(QTest::qWaitForWindowActive(&on.window));
@@ -134,13 +141,15 @@ void TestURLLabel::shouldOpenFromTheKeyboardAndForAssistiveTools() {
     QTRY_COMPARE(recorder.opened.size(), 3);
 }
 
-void TestURLLabel::shouldShowTheBuiltInAddressUntilToldOtherwise() {
+void TestURLLabel::shouldShowTheBuiltInAddressUntilToldOtherwise()
+{
     TURLLabel link;
     QCOMPARE(link.text(), QStringLiteral(PULSORA_WEB_ADDRESS));
     QCOMPARE(link.URLType(), TURLLabel::utHTTP);
 }
 
-void TestURLLabel::shouldTurnBlueUnderTheMouseAndBlackAfter() {
+void TestURLLabel::shouldTurnBlueUnderTheMouseAndBlackAfter()
+{
     LinkOnWindow on("www.pulsora.example");
     QPalette greenText = on.window.palette();
     greenText.setColor(QPalette::WindowText, Qt::darkGreen);
@@ -155,7 +164,8 @@ void TestURLLabel::shouldTurnBlueUnderTheMouseAndBlackAfter() {
     QCOMPARE(textColour(on.link), QColor(Qt::black));
 }
 
-void TestURLLabel::shouldStayReadableOnADarkWindow() {
+void TestURLLabel::shouldStayReadableOnADarkWindow()
+{
     LinkOnWindow on("www.pulsora.example");
     QPalette dark;
     dark.setColor(QPalette::Window, QColor(30, 30, 30));
@@ -170,7 +180,8 @@ void TestURLLabel::shouldStayReadableOnADarkWindow() {
     QCOMPARE(textColour(on.link), QColor(220, 220, 220));
 }
 
-void TestURLLabel::shouldKeepTheControlFontUnderlined() {
+void TestURLLabel::shouldKeepTheControlFontUnderlined()
+{
     QWidget window;
     QFont large("Arial");
     large.setPixelSize(20);
@@ -184,7 +195,8 @@ void TestURLLabel::shouldKeepTheControlFontUnderlined() {
     QCOMPARE(link.font().family(), QApplication::font().family());
 }
 
-void TestURLLabel::shouldPointWithTheHandFromTheCursorTable() {
+void TestURLLabel::shouldPointWithTheHandFromTheCursorTable()
+{
     CursorTable::set(TURLLabel::CursorNumber, QCursor(Qt::WaitCursor));
     TURLLabel link;
 
@@ -202,7 +214,8 @@ void TestURLLabel::shouldPointWithTheHandFromTheCursorTable() {
     QCOMPARE(link.cursor().hotSpot(), QPoint(5, 0));
 }
 
-void TestURLLabel::shouldBeALinkForScreenReaders() {
+void TestURLLabel::shouldBeALinkForScreenReaders()
+{
     TURLLabel link;
     link.setText("www.pulsora.example");
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&link);

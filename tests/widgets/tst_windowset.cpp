@@ -11,7 +11,8 @@ private Q_SLOTS:
     void shouldCreateTheSevenWindowsMainFirst();
 };
 
-void TestWindowSet::shouldCreateTheSevenWindowsMainFirst() {
+void TestWindowSet::shouldCreateTheSevenWindowsMainFirst()
+{
     auto* app = qobject_cast<Application*>(QCoreApplication::instance());
     FormRefs forms;
     createWindowSet(*app, forms);
@@ -30,7 +31,8 @@ void TestWindowSet::shouldCreateTheSevenWindowsMainFirst() {
     QCOMPARE(references, app->forms());
 }
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     Application app(argc, argv);
     TestWindowSet test;
     return QTest::qExec(&test, argc, argv);
