@@ -52,3 +52,18 @@ package-check: package
 	appstreamcli validate --no-net $(BUILD_DIR)/org.pulsora.Pulsora.metainfo.xml
 	lintian --fail-on error,warning $(BUILD_DIR)/package/pulsora_*.deb
 	tests/package/install-test.sh $(BUILD_DIR)/package/pulsora_*.deb
+
+# Each libFuzzer target for FUZZ_SECONDS, from its seed corpus in tests/fuzz/corpus/. New inputs
+# go to build-fuzz/corpus/, never into the tree.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := number_text address
+.PHONY: fuzz
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	for target in $(FUZZ_TARGETS); do \
+		mkdir -p build-fuzz/corpus/$$target && \
+		build-fuzz/tests/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+			-artifact_prefix=build-fuzz/ build-fuzz/corpus/$$target tests/fuzz/corpus/$$target \
+			|| exit 1; \
+	done
