@@ -67,3 +67,10 @@ fuzz: deps
 			-artifact_prefix=build-fuzz/ build-fuzz/corpus/$$target tests/fuzz/corpus/$$target \
 			|| exit 1; \
 	done
+
+# Start-up and memory against a minimal Qt program, idle CPU, steady memory, microbenchmarks.
+BENCH_RUNS ?= 15
+.PHONY: bench
+bench: build
+	cmake --build --preset $(PRESET) --target benchmarks
+	python3 bench/run.py $(BUILD_DIR) $(BENCH_RUNS)

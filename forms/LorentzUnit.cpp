@@ -5,7 +5,6 @@
 #include "platform/Handlers.h"
 #include "platform/TextConversion.h"
 
-#include <QStyle>
 
 namespace {
 
@@ -26,11 +25,10 @@ TLorentzForm::TLorentzForm(QWidget* parent)
     ui.setupUi(this);
     applyDeclaredLayout(this);
     setBorder(Border::Tool, CloseBox::Hidden);
-    ui.BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    setCloseKind(ui.BitBtn1);
     ui.UpDown1->setBuddy(ui.Edit1);
 
     bindHandler(ui.BitBtn2, &QPushButton::clicked, this, &TLorentzForm::BitBtn2Click);
-    connect(ui.BitBtn1, &QPushButton::clicked, this, &QDialog::close);
 }
 
 void TLorentzForm::BitBtn2Click()

@@ -37,8 +37,9 @@ TMainForm::TMainForm(const FormRefs& forms, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    fillQuestionnaire();
+    // The fonts before the items: a font change makes every list lay its items out again.
     applyDeclaredLayout(this);
+    fillQuestionnaire();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     bindHandler(ui.Calculate, &QPushButton::clicked, this, &TMainForm::CalculateClick);
@@ -86,8 +87,10 @@ void TMainForm::fillQuestionnaire()
             list->addItem(fromTable(option.text));
         list->setCurrentIndex(risk::NoAnswer);
         for (QLabel* label : labels) {
-            if (label->buddy() == list)
+            if (label->buddy() == list) {
                 label->setText(asLabelText(question.label));
+                label->adjustSize();
+            }
         }
         m_lists[i] = list;
     }

@@ -7,7 +7,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QShortcut>
-#include <QStyle>
 
 TVerdictForm::TVerdictForm(QWidget* parent)
     : ModalForm(parent)
@@ -15,9 +14,8 @@ TVerdictForm::TVerdictForm(QWidget* parent)
     ui.setupUi(this);
     applyDeclaredLayout(this);
     setBorder(Border::Sizeable, CloseBox::Hidden);
-    ui.BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    setCloseKind(ui.BitBtn1);
 
-    connect(ui.BitBtn1, &QPushButton::clicked, this, &QDialog::close);
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     bindHandler(copy, &QShortcut::activated, this, &TVerdictForm::CopyResult);
 }

@@ -13,7 +13,10 @@ Application::Application(int& argc, char** argv)
     setApplicationName(QStringLiteral("Pulsora"));
     // Lets Wayland compositors and task bars match the windows with the installed desktop entry.
     setDesktopFileName(QStringLiteral("org.pulsora.Pulsora"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/MAINICON.svg")));
+    QIcon icon;
+    for (int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/MAINICON-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
 }
 
 Application::~Application()

@@ -1,6 +1,7 @@
 #include "platform/DeclaredLayout.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QStyledItemDelegate>
 #include <QWidget>
@@ -68,6 +69,28 @@ void applyAutoSize(QWidget* widget)
         label->adjustSize();
 }
 
+// Sizes a window's auto-size labels when the window is first shown, then goes away.
+class AutoSizeOnFirstShow : public QObject {
+public:
+    explicit AutoSizeOnFirstShow(QWidget* form)
+        : QObject(form)
+    {
+        form->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            for (QWidget* child : static_cast<QWidget*>(watched)->findChildren<QWidget*>())
+                applyAutoSize(child);
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void applyDeclaredLayout(QWidget* form)
@@ -77,8 +100,7 @@ void applyDeclaredLayout(QWidget* form)
     const QList<QWidget*> children = form->findChildren<QWidget*>();
     for (QWidget* child : children)
         applyPixelFont(child);
-    for (QWidget* child : children) {
-        applyAutoSize(child);
+    for (QWidget* child : children)
         applyItemHeight(child);
-    }
+    new AutoSizeOnFirstShow(form);
 }

@@ -2,7 +2,9 @@
 
 #include "platform/Application.h"
 
+#include <QAbstractButton>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 
 ModalForm::ModalForm(QWidget* parent)
@@ -34,6 +36,19 @@ void ModalForm::setBorder(Border border, CloseBox closeBox)
     } else {
         setFixedSize(size());
     }
+}
+
+void ModalForm::setCloseKind(QAbstractButton* button)
+{
+    m_closeButton = button;
+    connect(button, &QAbstractButton::clicked, this, &QDialog::close);
+}
+
+void ModalForm::showEvent(QShowEvent* event)
+{
+    if (m_closeButton && m_closeButton->icon().isNull())
+        m_closeButton->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    QDialog::showEvent(event);
 }
 
 int ModalForm::showModal()

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QAbstractButton;
+
 // How a secondary window ended its modal show.
 enum ModalResult {
     mrCancel = QDialog::Rejected, // closed through a close button, the close box or Escape
@@ -34,7 +36,14 @@ public:
 protected:
     // Call after the declared layout is loaded: a fixed-size frame keeps the declared size.
     void setBorder(Border border, CloseBox closeBox);
+    // Makes a button of the close kind: it closes the window and shows the style's close glyph.
+    void setCloseKind(QAbstractButton* button);
+
+    void showEvent(QShowEvent* event) override;
 
 private:
     void stayAboveMainForm();
+
+    // The glyph is looked up in the icon theme, which is slow, so it waits for the first showing.
+    QAbstractButton* m_closeButton = nullptr;
 };
