@@ -74,3 +74,9 @@ BENCH_RUNS ?= 15
 bench: build
 	cmake --build --preset $(PRESET) --target benchmarks
 	python3 bench/run.py $(BUILD_DIR) $(BENCH_RUNS)
+
+# clang-tidy (the checks in .clang-tidy, findings are errors) and the clang-format check.
+.PHONY: lint
+lint: build
+	run-clang-tidy -p $(BUILD_DIR) -quiet "$(CURDIR)/(app|controls|forms|platform|risk|tools|tests|bench)/"
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror

@@ -4,11 +4,10 @@
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
-
 #include <cstdio>
-#include <unistd.h>
 #include <ctime>
 #include <fstream>
+#include <unistd.h>
 
 // Reports the moment the first window is exposed, on CLOCK_MONOTONIC, and the resident memory
 // then, as one line "exposed NANOSECONDS RESIDENT_KIB" on standard output; then ends the program.

@@ -9,7 +9,6 @@
 #include "risk/Evaluation.h"
 
 #include <QTimer>
-
 #include <cstdio>
 #include <fstream>
 #include <unistd.h>

@@ -5,7 +5,6 @@
 #include "platform/Handlers.h"
 #include "platform/TextConversion.h"
 
-
 namespace {
 
 enum Gender { Male = 0, Female = 1 };

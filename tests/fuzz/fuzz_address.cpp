@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const auto type = static_cast<TURLLabel::TURLType>(data[0] % 3);
-    const QString caption =
-        QString::fromUtf8(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+    const QString caption = QString::fromUtf8(reinterpret_cast<const char*>(data + 1),
+                                              static_cast<qsizetype>(size - 1));
 
     const QString address = TURLLabel::addressFor(caption, type);
     if (!address.endsWith(caption))

@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QLocale(QLocale::Arabic, QLocale::Egypt),
     };
     const QLocale& locale = locales[data[0] % std::size(locales)];
-    const QString text =
-        QString::fromUtf8(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 1),
+                                           static_cast<qsizetype>(size - 1));
 
     const auto value = textToFloat(text, locale);
     if (!value)
