@@ -210,6 +210,14 @@ class Program:
         wait_for(f"window {title!r} to be active",
                  lambda: self.window(title).getState().contains(pyatspi.STATE_ACTIVE))
 
+    def exit_through_menu(self):
+        """Chooses Program > Exit with the keyboard and returns the exit status."""
+        self.activate(MAIN)
+        keys("alt+p")
+        wait_for("the Program menu", lambda: descendants(self.app, "menu item", "Exit"))
+        keys("x")
+        return self.wait_exit()
+
     def wait_exit(self, timeout=DEFAULT_TIMEOUT):
         try:
             return self.process.wait(timeout)

@@ -4,8 +4,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import (MAIN, answer_of, check, check_equal, descendants, edit_text, find, focus, keys,
-                     press, run_tests, text_of, type_text, wait_for)
+from harness import (MAIN, answer_of, check, check_equal, descendants, edit_text, find, focus,
+                     keys, press, run_tests, text_of, type_text, wait_for)
 
 WEIGHT = "What is your ideal weight ?"
 

@@ -6,8 +6,8 @@ import sys
 from pyatspi import STATE_FOCUSED
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import (MAIN, answer_of, check_equal, descendants, find, keys, labelled_by, press, run_tests,
-                     text_of, value_of, wait_for)
+from harness import (MAIN, answer_of, check_equal, descendants, find, keys, labelled_by, press,
+                     run_tests, text_of, value_of, wait_for)
 
 RESULT = "Result of the test..."
 QUESTIONS = ["General informations about you", "Your age ?", "Heredity",
@@ -70,11 +70,7 @@ def test_answers_with_the_keyboard_and_reads_the_result(program):
     press(find(program.window(RESULT), "push button", "Close"))
     program.wait_closed(RESULT)
 
-    program.activate(MAIN)
-    keys("alt+p")
-    wait_for("the Program menu", lambda: descendants(program.app, "menu item", "Exit"))
-    keys("x")
-    check_equal(program.wait_exit(), 0, "exit status")
+    check_equal(program.exit_through_menu(), 0, "exit status")
 
 
 if __name__ == "__main__":

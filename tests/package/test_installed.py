@@ -7,7 +7,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-from harness import MAIN, check, check_equal, descendants, keys, run_tests, wait_for
+from harness import check, check_equal, run_tests, wait_for
 
 APP_ID = "org.pulsora.Pulsora"
 
@@ -40,11 +40,7 @@ def test_installed_program_shows_its_window_and_icon(program):
     check(os.path.isfile(f"/usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg"),
           "scalable icon installed")
 
-    program.activate(MAIN)
-    keys("alt+p")
-    wait_for("the Program menu", lambda: descendants(program.app, "menu item", "Exit"))
-    keys("x")
-    check_equal(program.wait_exit(), 0, "exit status")
+    check_equal(program.exit_through_menu(), 0, "exit status")
 
 
 if __name__ == "__main__":

@@ -1,3 +1,4 @@
+#include "DarkPalette.h"
 #include "ModalDriver.h"
 #include "controls/URLLabel.h"
 #include "forms/InfoUnit.h"
@@ -36,18 +37,6 @@ double contrast(const QColor& a, const QColor& b)
     const double la = luminance(a);
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-QPalette darkPalette()
-{
-    QPalette dark;
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        dark.setColor(group, QPalette::Window, QColor(32, 32, 32));
-        dark.setColor(group, QPalette::WindowText, QColor(225, 225, 225));
-        dark.setColor(group, QPalette::Button, QColor(45, 45, 45));
-        dark.setColor(group, QPalette::ButtonText, QColor(225, 225, 225));
-    }
-    return dark;
 }
 
 // Shows a window modally, tries to close it the given way, then ends the show with `finish`.
@@ -225,11 +214,9 @@ void TestInfoForms::shouldKeepEveryTextInsideItsBox()
 
 void TestInfoForms::shouldStayReadableUnderADarkPalette()
 {
-    const QPalette systemPalette = QApplication::palette();
-    QApplication::setPalette(darkPalette());
+    DarkThemeScope darkTheme;
     TInfoForm about;
     TWellDoForm guidance;
-    QApplication::setPalette(systemPalette);
 
     auto* notice = about.findChild<QLabel*>("Label7");
     QCOMPARE(notice->palette().color(QPalette::Window), QColor(Qt::white));

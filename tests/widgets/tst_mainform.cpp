@@ -1,3 +1,4 @@
+#include "DarkPalette.h"
 #include "FormsFixture.h"
 #include "ModalDriver.h"
 #include "risk/Questionnaire.h"
@@ -273,15 +274,7 @@ void TestMainForm::shouldCloseOnExit()
 
 void TestMainForm::shouldStayReadableUnderADarkPalette()
 {
-    const QPalette systemPalette = QApplication::palette();
-    QPalette dark;
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        dark.setColor(group, QPalette::Window, QColor(30, 30, 30));
-        dark.setColor(group, QPalette::WindowText, QColor(230, 230, 230));
-        dark.setColor(group, QPalette::Base, QColor(20, 20, 20));
-        dark.setColor(group, QPalette::Text, QColor(230, 230, 230));
-    }
-    QApplication::setPalette(dark);
+    DarkThemeScope darkTheme;
     FormsFixture forms;
     forms.main->show();
     QVERIFY(QTest::qWaitForWindowExposed(forms.main.get()));
@@ -298,7 +291,6 @@ void TestMainForm::shouldStayReadableUnderADarkPalette()
         for (int x = 0; x < image.width(); ++x)
             darkPixels += image.pixelColor(x, y).lightness() < 100 ? 1 : 0;
     }
-    QApplication::setPalette(systemPalette);
     QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white));
     QVERIFY(darkPixels > 20);
 }
