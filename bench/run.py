@@ -5,7 +5,8 @@
 
 Start-up and memory: the program's start-up and a minimal Qt Widgets program, alternated, RUNS
 times each (15 by default), each measured from process start to its first window's expose, in a
-private Xvfb without a window manager; medians and their ratio. Idle: the CPU time the real
+private Xvfb without a window manager; medians and their ratio. The same minimal program with a
+menu bar runs beside them, to show what a menu bar alone costs. Idle: the CPU time the real
 program uses over 10 s once its splash has closed. Steady: resident memory before and after 1,000
 open-and-close cycles of the result and ideal-weight windows. Micro: Google Benchmark.
 """
@@ -91,17 +92,19 @@ def main():
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
     pulsora_startup = os.path.join(build, "bench", "bench_startup_pulsora")
     minimal_startup = os.path.join(build, "bench", "bench_startup_minimal")
+    menubar_startup = os.path.join(build, "bench", "bench_startup_menubar")
 
     server, display = start_xvfb()
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
     env.pop("WAYLAND_DISPLAY", None)
     try:
-        ours, floor = [], []
-        startup_once(pulsora_startup, env)  # warms the file cache for both
-        startup_once(minimal_startup, env)
+        ours, floor, with_menu = [], [], []
+        for program in (pulsora_startup, minimal_startup, menubar_startup):
+            startup_once(program, env)  # warms the file cache
         for _ in range(runs):
             ours.append(startup_once(pulsora_startup, env))
             floor.append(startup_once(minimal_startup, env))
+            with_menu.append(startup_once(menubar_startup, env))
         idle = idle_cpu(os.path.join(build, "pulsora"), env)
         steady = subprocess.run([os.path.join(build, "bench", "bench_steady")], env=env,
                                 capture_output=True, text=True, timeout=600).stdout.split()
@@ -112,10 +115,9 @@ def main():
         server.kill()
         server.wait()
 
-    start_ours = statistics.median(t for t, _ in ours)
-    start_floor = statistics.median(t for t, _ in floor)
-    rss_ours = statistics.median(r for _, r in ours)
-    rss_floor = statistics.median(r for _, r in floor)
+    start_ours, rss_ours = medians(ours)
+    start_floor, rss_floor = medians(floor)
+    start_menu, rss_menu = medians(with_menu)
     steady_growth = int(steady[3]) - int(steady[2])
 
     rows = [
@@ -123,6 +125,8 @@ def main():
          f"{start_ours / start_floor:.2f}", "<= 1.10"),
         ("resident memory then", f"{rss_ours / 1024:.1f} MiB", f"{rss_floor / 1024:.1f} MiB",
          f"{rss_ours / rss_floor:.2f}", "<= 1.10"),
+        ("  the floor with a menu bar", "", f"{start_menu:.1f} ms, {rss_menu / 1024:.1f} MiB",
+         f"{start_ours / start_menu:.2f}, {rss_ours / rss_menu:.2f}", ""),
         (f"CPU over {IDLE_SECONDS} s idle", f"{idle:.2f} ms", "", "", "<= 5 ms"),
         (f"memory after {steady[1]} window cycles", f"{steady_growth:+d} KiB", "", "",
          "<= 1024 KiB"),
@@ -133,6 +137,10 @@ def main():
     for row in [header()] + rows:
         print("  ".join(str(cell).ljust(width) for cell, width in zip(row, widths)).rstrip())
     print(f"({runs} alternated start-up runs each; medians)")
+
+
+def medians(samples):
+    return (statistics.median(t for t, _ in samples), statistics.median(r for _, r in samples))
 
 
 def header():
