@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QToolButton>
 #include <algorithm>
 
@@ -86,7 +88,37 @@ void UpDown::keyPressEvent(QKeyEvent* event)
 
 void UpDown::resizeEvent(QResizeEvent*)
 {
-    const int upper = height() / 2;
-    m_up->setGeometry(0, 0, width(), upper);
-    m_down->setGeometry(0, upper, width(), height() - upper);
+    placeArrows();
+}
+
+void UpDown::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    placeArrows();
+    update();
+}
+
+void UpDown::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    placeArrows();
+    update();
+}
+
+void UpDown::paintEvent(QPaintEvent*)
+{
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+}
+
+void UpDown::placeArrows()
+{
+    const QRect area = hasFocus() ? rect().adjusted(1, 1, -1, -1) : rect();
+    const int upper = area.height() / 2;
+    m_up->setGeometry(area.x(), area.y(), area.width(), upper);
+    m_down->setGeometry(area.x(), area.y() + upper, area.width(), area.height() - upper);
 }

@@ -35,11 +35,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // A step starts from the buddy's text when it holds a whole number, else from the position.
     void step(int delta);
     bool stepForKey(int key);
+    // With the focus, the arrows leave a pixel free around them for the focus frame.
+    void placeArrows();
 
     QToolButton* m_up;
     QToolButton* m_down;
