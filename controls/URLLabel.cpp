@@ -2,13 +2,12 @@
 
 #include "controls/URLLabelAccessible.h"
 #include "platform/CursorTable.h"
+#include "platform/FocusFrame.h"
 #include "platform/OpenAddress.h"
 
 #include <QApplication>
 #include <QBitmap>
 #include <QKeyEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 
 #ifndef PULSORA_WEB_ADDRESS
 #error "PULSORA_WEB_ADDRESS, the maker's web address, is set by the build"
@@ -126,10 +125,5 @@ void TURLLabel::keyPressEvent(QKeyEvent* event)
 void TURLLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QStylePainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    paintFocusFrame(this);
 }

@@ -1,9 +1,9 @@
 #include "platform/UpDown.h"
 
+#include "platform/FocusFrame.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 #include <QToolButton>
 #include <algorithm>
 
@@ -107,12 +107,7 @@ void UpDown::focusOutEvent(QFocusEvent* event)
 
 void UpDown::paintEvent(QPaintEvent*)
 {
-    if (!hasFocus())
-        return;
-    QStylePainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    paintFocusFrame(this);
 }
 
 void UpDown::placeArrows()
