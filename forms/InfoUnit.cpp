@@ -6,8 +6,7 @@
 TInfoForm::TInfoForm(QWidget* parent)
     : ModalForm(parent)
 {
-    ui.setupUi(this);
-    applyDeclaredLayout(this);
+    loadDeclaredLayout(this, [this] { ui.setupUi(this); });
     setBorder(Border::Single, CloseBox::Hidden);
     bindHandler(ui.BitBtn3, &QPushButton::clicked, this, &TInfoForm::BitBtn3Click);
 }

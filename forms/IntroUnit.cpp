@@ -6,8 +6,7 @@
 TIntroForm::TIntroForm(QWidget* parent)
     : ModalForm(parent)
 {
-    ui.setupUi(this);
-    applyDeclaredLayout(this);
+    loadDeclaredLayout(this, [this] { ui.setupUi(this); });
     setBorder(Border::None, CloseBox::Hidden);
 
     WaitingTimer.setObjectName(QStringLiteral("WaitingTimer"));

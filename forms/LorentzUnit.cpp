@@ -21,8 +21,7 @@ long double idealWeight(long double height, Gender gender)
 TLorentzForm::TLorentzForm(QWidget* parent)
     : ModalForm(parent)
 {
-    ui.setupUi(this);
-    applyDeclaredLayout(this);
+    loadDeclaredLayout(this, [this] { ui.setupUi(this); });
     setBorder(Border::Tool, CloseBox::Hidden);
     setCloseKind(ui.BitBtn1);
     ui.UpDown1->setBuddy(ui.Edit1);

@@ -33,12 +33,10 @@ TMainForm::TMainForm(const FormRefs& forms, QWidget* parent)
     : QMainWindow(parent)
     , m_forms(forms)
 {
-    ui.setupUi(this);
+    loadDeclaredLayout(this, [this] { ui.setupUi(this); });
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    // The fonts before the items: a font change makes every list lay its items out again.
-    applyDeclaredLayout(this);
     fillQuestionnaire();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -5,7 +5,6 @@
 TOtherSoftForm::TOtherSoftForm(QWidget* parent)
     : ModalForm(parent)
 {
-    ui.setupUi(this);
-    applyDeclaredLayout(this);
+    loadDeclaredLayout(this, [this] { ui.setupUi(this); });
     setBorder(Border::Tool, CloseBox::Shown);
 }

@@ -11,8 +11,7 @@
 TVerdictForm::TVerdictForm(QWidget* parent)
     : ModalForm(parent)
 {
-    ui.setupUi(this);
-    applyDeclaredLayout(this);
+    loadDeclaredLayout(this, [this] { ui.setupUi(this); });
     setBorder(Border::Sizeable, CloseBox::Hidden);
     setCloseKind(ui.BitBtn1);
 

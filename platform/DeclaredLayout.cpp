@@ -1,38 +1,11 @@
 #include "platform/DeclaredLayout.h"
 
-#include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QStyledItemDelegate>
 #include <QWidget>
 
 namespace {
-
-// Draws a list's items as plain rows of one height.
-class FixedHeightDelegate : public QStyledItemDelegate {
-public:
-    FixedHeightDelegate(int height, QObject* parent)
-        : QStyledItemDelegate(parent)
-        , m_height(height)
-    {}
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), m_height};
-    }
-
-private:
-    int m_height;
-};
-
-void applyItemHeight(QWidget* widget)
-{
-    const int height = widget->property("itemHeight").toInt();
-    auto* list = qobject_cast<QComboBox*>(widget);
-    if (!list || height <= 0)
-        return;
-    list->setItemDelegate(new FixedHeightDelegate(height, list));
-}
 
 // "MS Sans Serif" is a bitmap face that Linux desktops lack; fontconfig would pick a far wider
 // face that overflows the fixed-size labels. Liberation Sans one pixel smaller has the glyph
@@ -91,16 +64,33 @@ protected:
     }
 };
 
+// Applies each declared pixel font the moment the layout declares it. A container's font is then
+// final before its children are made, so they are born with it: a font change reaching a
+// drop-down list afterwards would build the list's hidden pop-up at once.
+class PixelFontsAsDeclared : public QObject {
+public:
+    PixelFontsAsDeclared() { QCoreApplication::instance()->installEventFilter(this); }
+    ~PixelFontsAsDeclared() override { QCoreApplication::instance()->removeEventFilter(this); }
+    PixelFontsAsDeclared(const PixelFontsAsDeclared&) = delete;
+    PixelFontsAsDeclared& operator=(const PixelFontsAsDeclared&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::DynamicPropertyChange && watched->isWidgetType() &&
+            static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "fontPixelSize")
+            applyPixelFont(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
 } // namespace
 
-void applyDeclaredLayout(QWidget* form)
+void loadDeclaredLayout(QWidget* form, const std::function<void()>& setupUi)
 {
-    // Fonts first, parents before their children, so that every label measures its final font.
-    applyPixelFont(form);
-    const QList<QWidget*> children = form->findChildren<QWidget*>();
-    for (QWidget* child : children)
-        applyPixelFont(child);
-    for (QWidget* child : children)
-        applyItemHeight(child);
+    {
+        const PixelFontsAsDeclared fonts;
+        setupUi();
+    }
     new AutoSizeOnFirstShow(form);
 }

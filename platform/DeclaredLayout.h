@@ -1,12 +1,14 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
-// Finishes a window whose layout was loaded from a Designer form. Two settings of the declared
-// layout have no Qt property, so forms declare them as dynamic properties:
+// Loads a window's layout from its Designer form: runs setupUi, which builds the controls, and
+// carries out two settings that have no Qt property, which forms declare as dynamic properties:
 //  - "fontPixelSize" (int): the font's character height in pixels; Designer stores only points,
-//    and the fixed layouts are measured in pixels.
+//    and the fixed layouts are measured in pixels. Applied as soon as it is declared, so that a
+//    container's children are created with their final font.
 //  - "autoSize" (bool, on labels): the label takes the size of its text. Measuring text loads
 //    fonts, so this waits until the window is first shown.
-//  - "itemHeight" (int, on drop-down lists): the height of each item of the list, in pixels.
-void applyDeclaredLayout(QWidget* form);
+void loadDeclaredLayout(QWidget* form, const std::function<void()>& setupUi);

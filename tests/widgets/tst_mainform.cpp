@@ -67,6 +67,7 @@ class TestMainForm : public QObject {
 
 private Q_SLOTS:
     void shouldFillEachListFromTheQuestionnaire();
+    void shouldOpenEachListWithRowsOfFifteenPixelsInTheListFont();
     void shouldNameEachListAfterItsQuestion();
     void shouldEndEveryQuestionLabelBeforeItsList();
     void shouldScoreTheFullMaximumWhenNothingIsAnswered();
@@ -100,7 +101,21 @@ void TestMainForm::shouldFillEachListFromTheQuestionnaire()
         QCOMPARE(shown, expected);
         QCOMPARE(list->currentIndex(), -1);
         QVERIFY(!list->isEditable());
+    }
+}
+
+// The pop-up lists are built when they first open, after every font of the window is set.
+void TestMainForm::shouldOpenEachListWithRowsOfFifteenPixelsInTheListFont()
+{
+    FormsFixture forms;
+    forms.main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(forms.main.get()));
+
+    for (QComboBox* list : forms.main->questionLists()) {
+        list->showPopup();
         QCOMPARE(list->view()->sizeHintForRow(0), 15);
+        QCOMPARE(list->view()->font(), list->font());
+        list->hidePopup();
     }
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QComboBox>
+
+// A drop-down list whose items may all have one height, in pixels. Its pop-up list is built when
+// it is first needed, normally when it first opens: until then the control holds only its
+// items, which keeps hidden windows cheap to create.
+class DropDownList : public QComboBox {
+    Q_OBJECT
+    Q_PROPERTY(int itemHeight READ itemHeight WRITE setItemHeight)
+
+public:
+    explicit DropDownList(QWidget* parent = nullptr);
+
+    // 0 leaves the style's own height.
+    int itemHeight() const { return m_itemHeight; }
+    void setItemHeight(int pixels);
+
+    void showPopup() override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool popupBuilt() const;
+
+    int m_itemHeight = 0;
+    int m_heightInPopup = 0;
+    bool m_shownOnce = false;
+};

@@ -1,0 +1,134 @@
+#include "platform/DropDownList.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+// When, in the list's life, its font is changed.
+enum class FontChange { BeforeFirstShow, AfterPopupBuilt, AfterFirstShow };
+
+// A shown window holding one list with three items.
+struct ListFixture {
+    ListFixture()
+    {
+        window.resize(200, 100);
+        list->setGeometry(10, 10, 120, 23);
+        list->addItems({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
+    }
+
+    void show()
+    {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QWidget window;
+    DropDownList* list = new DropDownList(&window);
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(FontChange)
+
+class TestDropDownList : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void shouldOpenInTheListsFont_data();
+    void shouldOpenInTheListsFont();
+    void shouldTakeTheSizeOfItsFont_data() { shouldOpenInTheListsFont_data(); }
+    void shouldTakeTheSizeOfItsFont();
+    void shouldGiveEachItemTheItemHeight_data();
+    void shouldGiveEachItemTheItemHeight();
+};
+
+void TestDropDownList::shouldOpenInTheListsFont_data()
+{
+    QTest::addColumn<FontChange>("when");
+    QTest::newRow("before the first show") << FontChange::BeforeFirstShow;
+    QTest::newRow("after the pop-up was built") << FontChange::AfterPopupBuilt;
+    QTest::newRow("after the first show") << FontChange::AfterFirstShow;
+}
+
+void TestDropDownList::shouldOpenInTheListsFont()
+{
+    QFETCH(FontChange, when);
+    ListFixture fixture;
+    QFont bold = fixture.list->font();
+    bold.setBold(true);
+    bold.setPixelSize(17);
+
+    if (when == FontChange::AfterPopupBuilt)
+        QVERIFY(fixture.list->view());
+    if (when != FontChange::AfterFirstShow)
+        fixture.list->setFont(bold);
+    fixture.show();
+    if (when == FontChange::AfterFirstShow)
+        fixture.list->setFont(bold);
+    fixture.list->showPopup();
+
+    QCOMPARE(fixture.list->view()->font().pixelSize(), 17);
+    QVERIFY(fixture.list->view()->font().bold());
+    fixture.list->hidePopup();
+}
+
+void TestDropDownList::shouldTakeTheSizeOfItsFont()
+{
+    QFETCH(FontChange, when);
+    QFont large = QFont().resolve(QApplication::font());
+    large.setPixelSize(24);
+    ListFixture expected;
+    expected.list->setFont(large);
+    expected.show();
+    ListFixture fixture;
+    const QSize before = fixture.list->sizeHint(); // a size worked out for the old font
+
+    if (when == FontChange::AfterPopupBuilt)
+        QVERIFY(fixture.list->view());
+    if (when != FontChange::AfterFirstShow)
+        fixture.list->setFont(large);
+    fixture.show();
+    if (when == FontChange::AfterFirstShow)
+        fixture.list->setFont(large);
+
+    QVERIFY(expected.list->sizeHint().height() > before.height());
+    QCOMPARE(fixture.list->sizeHint(), expected.list->sizeHint());
+}
+
+void TestDropDownList::shouldGiveEachItemTheItemHeight_data()
+{
+    QTest::addColumn<int>("firstHeight");
+    QTest::addColumn<int>("secondHeight");
+    QTest::newRow("set before opening") << 15 << 15;
+    QTest::newRow("changed between openings") << 15 << 19;
+    QTest::newRow("set only after the first opening") << 0 << 21;
+}
+
+void TestDropDownList::shouldGiveEachItemTheItemHeight()
+{
+    QFETCH(int, firstHeight);
+    QFETCH(int, secondHeight);
+    ListFixture fixture;
+    fixture.show();
+    const int styleHeight = [] {
+        ListFixture plain;
+        plain.show();
+        plain.list->showPopup();
+        return plain.list->view()->sizeHintForRow(0);
+    }();
+
+    fixture.list->setItemHeight(firstHeight);
+    fixture.list->showPopup();
+    QCOMPARE(fixture.list->view()->sizeHintForRow(2), firstHeight > 0 ? firstHeight : styleHeight);
+    fixture.list->hidePopup();
+
+    fixture.list->setItemHeight(secondHeight);
+    fixture.list->showPopup();
+    QCOMPARE(fixture.list->view()->sizeHintForRow(2), secondHeight);
+    fixture.list->hidePopup();
+}
+
+QTEST_MAIN(TestDropDownList)
+#include "tst_dropdownlist.moc"
