@@ -54,8 +54,8 @@ TURLLabel::TURLLabel(QWidget* parent)
     setFont(linkFont());
     CursorTable::set(CursorNumber, pointingHand());
     setCursor(CursorTable::cursor(CursorNumber));
-    setFocusPolicy(Qt::TabFocus);
     setTextFormat(Qt::PlainText);
+    setFocusPolicy(Qt::TabFocus); // after the text: see event()
 }
 
 QString TURLLabel::addressFor(const QString& caption, TURLType type)
@@ -120,6 +120,20 @@ void TURLLabel::keyPressEvent(QKeyEvent* event)
     default:
         QLabel::keyPressEvent(event);
     }
+}
+
+// QLabel gives a label that can take the keyboard focus a rich-text document for its text, built
+// when the text is set and when the label is polished, which for a hidden window can be at its
+// creation. This plain-text label needs it only once it has the focus, when QLabel builds it too.
+bool TURLLabel::event(QEvent* event)
+{
+    if (event->type() != QEvent::Polish)
+        return QLabel::event(event);
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    const bool handled = QLabel::event(event);
+    setFocusPolicy(policy);
+    return handled;
 }
 
 void TURLLabel::paintEvent(QPaintEvent* event)

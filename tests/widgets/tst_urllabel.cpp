@@ -132,7 +132,8 @@ void TestURLLabel::shouldOpenFromTheKeyboardAndForAssistiveTools()
     UrlRecorder recorder;
     LinkOnWindow on("www.pulsora.example");
     QVERIFY(QTest::qWaitForWindowActive(&on.window));
-    on.link.setFocus();
+    QTest::keyClick(&on.window, Qt::Key_Tab);
+    QVERIFY(on.link.hasFocus());
     QTest::keyClick(&on.link, Qt::Key_Return);
     QTest::keyClick(&on.link, Qt::Key_Space);
 
