@@ -1,6 +1,7 @@
 #include "controls/URLLabel.h"
 
 #include "controls/URLLabelAccessible.h"
+#include "platform/Artwork.h"
 #include "platform/CursorTable.h"
 #include "platform/FocusFrame.h"
 #include "platform/OpenAddress.h"
@@ -17,8 +18,11 @@ namespace {
 
 QCursor pointingHand()
 {
-    return {QBitmap(QStringLiteral(":/cursors/URLCURSOR_1.xbm")),
-            QBitmap(QStringLiteral(":/cursors/URLCURSOR_1_mask.xbm")), 5, 0};
+    const QBitmap shape =
+        QBitmap::fromImage(readArtwork(QStringLiteral(":/cursors/URLCURSOR_1.xbm")));
+    const QBitmap mask =
+        QBitmap::fromImage(readArtwork(QStringLiteral(":/cursors/URLCURSOR_1_mask.xbm")));
+    return {shape, mask, 5, 0};
 }
 
 QLatin1String prefixOf(TURLLabel::TURLType type)

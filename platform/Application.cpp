@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "platform/Artwork.h"
 #include "platform/Exceptions.h"
 
 #include <QIcon>
@@ -13,6 +14,7 @@ Application::Application(int& argc, char** argv)
     setApplicationName(QStringLiteral("Pulsora"));
     // Lets Wayland compositors and task bars match the windows with the installed desktop entry.
     setDesktopFileName(QStringLiteral("org.pulsora.Pulsora"));
+    installArtworkIcons();
     QIcon icon;
     for (int size : {16, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/MAINICON-%1.png").arg(size), QSize(size, size));

@@ -1,7 +1,8 @@
 #include "platform/Picture.h"
 
+#include "platform/Artwork.h"
+
 #include <QAccessibleWidget>
-#include <QImageReader>
 #include <QPainter>
 
 namespace {
@@ -36,9 +37,7 @@ void Picture::paintEvent(QPaintEvent*)
 {
     const QSize wanted = size() * devicePixelRatio();
     if (m_scaled.size() != wanted && !m_source.isEmpty()) {
-        QImageReader reader(m_source);
-        reader.setScaledSize(wanted);
-        m_scaled = reader.read();
+        m_scaled = readArtwork(m_source, wanted);
         m_scaled.setDevicePixelRatio(devicePixelRatio());
     }
     QPainter(this).drawImage(rect(), m_scaled);
