@@ -105,7 +105,8 @@ private:
 } // namespace
 
 // Registered as a static plugin for the "png" suffix, which QIcon::addFile() asks for before it
-// falls back to its own engine.
+// falls back to its own engine. As with Qt's SVG icon engine, the first file of an icon reaches
+// the engine without its mode and state, and is taken as the normal one.
 class ArtworkIconEnginePlugin : public QIconEnginePlugin {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QIconEngineFactoryInterface_iid FILE "ArtworkIcons.json")
