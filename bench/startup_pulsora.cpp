@@ -4,9 +4,11 @@
 #include "StartupProbe.h"
 #include "app/WindowSet.h"
 #include "platform/Application.h"
+#include "platform/FontConfigPreload.h"
 
 int main(int argc, char* argv[])
 {
+    const FontConfigPreload fonts;
     FormRefs forms;
     Application app(argc, argv);
     StartupProbe probe;
