@@ -24,6 +24,18 @@ struct ListFixture {
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
 
+    // Shows the window, giving the list the font at the given moment.
+    void showChangingFont(const QFont& font, FontChange when)
+    {
+        if (when == FontChange::AfterPopupBuilt)
+            QVERIFY(list->view());
+        if (when != FontChange::AfterFirstShow)
+            list->setFont(font);
+        show();
+        if (when == FontChange::AfterFirstShow)
+            list->setFont(font);
+    }
+
     QWidget window;
     DropDownList* list = new DropDownList(&window);
 };
@@ -60,13 +72,7 @@ void TestDropDownList::shouldOpenInTheListsFont()
     bold.setBold(true);
     bold.setPixelSize(17);
 
-    if (when == FontChange::AfterPopupBuilt)
-        QVERIFY(fixture.list->view());
-    if (when != FontChange::AfterFirstShow)
-        fixture.list->setFont(bold);
-    fixture.show();
-    if (when == FontChange::AfterFirstShow)
-        fixture.list->setFont(bold);
+    fixture.showChangingFont(bold, when);
     fixture.list->showPopup();
 
     QCOMPARE(fixture.list->view()->font().pixelSize(), 17);
@@ -85,13 +91,7 @@ void TestDropDownList::shouldTakeTheSizeOfItsFont()
     ListFixture fixture;
     const QSize before = fixture.list->sizeHint(); // a size worked out for the old font
 
-    if (when == FontChange::AfterPopupBuilt)
-        QVERIFY(fixture.list->view());
-    if (when != FontChange::AfterFirstShow)
-        fixture.list->setFont(large);
-    fixture.show();
-    if (when == FontChange::AfterFirstShow)
-        fixture.list->setFont(large);
+    fixture.showChangingFont(large, when);
 
     QVERIFY(expected.list->sizeHint().height() > before.height());
     QCOMPARE(fixture.list->sizeHint(), expected.list->sizeHint());
