@@ -7,15 +7,43 @@
 #include "forms/OtherSoftUnit.h"
 #include "forms/ResultUnit.h"
 #include "forms/RuleUnit.h"
-#include "platform/Application.h"
+#include "shell/Application.h"
 
-void createWindowSet(Application& app, FormRefs& forms)
+template <class Form, class... Args> Form* WindowSet::create(Args&&... args)
 {
-    forms.MainForm = app.createForm<TMainForm>(forms);
-    forms.IntroForm = app.createForm<TIntroForm>();
-    forms.VerdictForm = app.createForm<TVerdictForm>();
-    forms.LorentzForm = app.createForm<TLorentzForm>();
-    forms.InfoForm = app.createForm<TInfoForm>();
-    forms.OtherSoftForm = app.createForm<TOtherSoftForm>();
-    forms.WellDoForm = app.createForm<TWellDoForm>();
+    auto form = std::make_unique<Form>(std::forward<Args>(args)...);
+    Form* created = form.get();
+    m_windows.push_back(std::move(form));
+    return created;
+}
+
+WindowSet::WindowSet(Splash splash)
+{
+    // The questionnaire's creation arms the splash timer; the splash is created after it and
+    // first shown once the main loop runs.
+    m_forms.MainForm = create<TMainForm>(m_forms);
+    if (splash == Splash::Skipped)
+        m_forms.MainForm->skipSplash();
+    if (Application* app = Application::current())
+        app->setMainForm(m_forms.MainForm);
+    m_forms.IntroForm = create<TIntroForm>();
+    m_forms.VerdictForm = create<TVerdictForm>();
+    m_forms.LorentzForm = create<TLorentzForm>();
+    m_forms.InfoForm = create<TInfoForm>();
+    m_forms.OtherSoftForm = create<TOtherSoftForm>();
+    m_forms.WellDoForm = create<TWellDoForm>();
+}
+
+WindowSet::~WindowSet()
+{
+    while (!m_windows.empty())
+        m_windows.pop_back();
+}
+
+QList<QWidget*> WindowSet::windows() const
+{
+    QList<QWidget*> created;
+    for (const auto& window : m_windows)
+        created.append(window.get());
+    return created;
 }

@@ -13,7 +13,11 @@
 // then, as one line "exposed NANOSECONDS RESIDENT_KIB" on standard output; then ends the program.
 class StartupProbe : public QObject {
 public:
-    StartupProbe() { QCoreApplication::instance()->installEventFilter(this); }
+    explicit StartupProbe(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override

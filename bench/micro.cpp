@@ -1,7 +1,7 @@
 // Microbenchmarks of the evaluation and the number conversions.
 
-#include "platform/TextConversion.h"
 #include "risk/Evaluation.h"
+#include "text/TextConversion.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,17 +1,11 @@
-// The program's own start-up, exactly as app/main.cpp runs it, with the probe watching for the
+// The program's own start-up, through the program's entry path, with the probe watching for the
 // main window's first expose.
 
 #include "StartupProbe.h"
-#include "app/WindowSet.h"
-#include "platform/Application.h"
-#include "platform/FontConfigPreload.h"
+#include "app/Program.h"
+#include "shell/Application.h"
 
 int main(int argc, char* argv[])
 {
-    const FontConfigPreload fonts;
-    FormRefs forms;
-    Application app(argc, argv);
-    StartupProbe probe;
-    createWindowSet(app, forms);
-    return app.run();
+    return runProgram(argc, argv, [](Application& app) { new StartupProbe(&app); });
 }

@@ -5,8 +5,8 @@
 #include "forms/LorentzUnit.h"
 #include "forms/MainUnit.h"
 #include "forms/ResultUnit.h"
-#include "platform/Application.h"
 #include "risk/Evaluation.h"
+#include "shell/Application.h"
 
 #include <QTimer>
 #include <cstdio>
@@ -41,10 +41,9 @@ void cycle(const FormRefs& forms, int index)
 
 int main(int argc, char* argv[])
 {
-    FormRefs forms;
     Application app(argc, argv);
-    createWindowSet(app, forms);
-    forms.MainForm->ShowIntroFormTimer.stop();
+    const WindowSet windows(WindowSet::Splash::Skipped);
+    const FormRefs& forms = windows.forms();
     forms.MainForm->show();
 
     constexpr int WarmUp = 50;

@@ -1,7 +1,6 @@
 # Installation into a prefix (GNUInstallDirs, relative destinations) and the Debian package.
 include(GNUInstallDirs)
 
-set(PULSORA_APP_ID org.pulsora.Pulsora)
 set(desktop_dir ${PROJECT_SOURCE_DIR}/resources/desktop)
 
 install(TARGETS pulsora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -20,13 +19,7 @@ install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/sca
 set(icon_pngs)
 foreach(size 16 32 48 64 128 256)
     set(png ${PROJECT_BINARY_DIR}/icons/${size}x${size}/${PULSORA_APP_ID}.png)
-    add_custom_command(OUTPUT ${png}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/icons/${size}x${size}
-        COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-                $<TARGET_FILE:render-svg> ${icon_svg} ${png} ${size}
-        DEPENDS render-svg ${icon_svg}
-        COMMENT "Rendering the ${size} pixel icon"
-        VERBATIM)
+    pulsora_render_svg(${icon_svg} ${png} ${size})
     list(APPEND icon_pngs ${png})
     install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()

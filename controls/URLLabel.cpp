@@ -1,18 +1,16 @@
 #include "controls/URLLabel.h"
 
+#include "BuildSettings.h"
+#include "artwork/Artwork.h"
+#include "controls/FocusFrame.h"
 #include "controls/URLLabelAccessible.h"
-#include "platform/Artwork.h"
-#include "platform/CursorTable.h"
-#include "platform/FocusFrame.h"
-#include "platform/OpenAddress.h"
+#include "shell/CursorTable.h"
+#include "shell/ShellOpen.h"
+#include "text/LinkAddress.h"
 
 #include <QApplication>
 #include <QBitmap>
 #include <QKeyEvent>
-
-#ifndef PULSORA_WEB_ADDRESS
-#error "PULSORA_WEB_ADDRESS, the maker's web address, is set by the build"
-#endif
 
 namespace {
 
@@ -25,17 +23,17 @@ QCursor pointingHand()
     return {shape, mask, 5, 0};
 }
 
-QLatin1String prefixOf(TURLLabel::TURLType type)
+links::Kind kindOf(TURLLabel::TURLType type)
 {
     switch (type) {
     case TURLLabel::utFTP:
-        return QLatin1String("ftp://");
+        return links::Kind::Ftp;
     case TURLLabel::utMailTo:
-        return QLatin1String("mailto:");
+        return links::Kind::Mail;
     case TURLLabel::utHTTP:
         break;
     }
-    return QLatin1String("http://");
+    return links::Kind::Web;
 }
 
 // Links keep the control font of the desktop, whatever the window they sit on uses.
@@ -54,7 +52,7 @@ TURLLabel::TURLLabel(QWidget* parent)
     : QLabel(parent)
 {
     installURLLabelAccessibility();
-    setText(QStringLiteral(PULSORA_WEB_ADDRESS));
+    setText(QString::fromUtf8(build::WebAddress));
     setFont(linkFont());
     CursorTable::set(CursorNumber, pointingHand());
     setCursor(CursorTable::cursor(CursorNumber));
@@ -62,24 +60,15 @@ TURLLabel::TURLLabel(QWidget* parent)
     setFocusPolicy(Qt::TabFocus); // after the text: see event()
 }
 
-QString TURLLabel::addressFor(const QString& caption, TURLType type)
-{
-    const QString lowered = caption.toLower();
-    const QLatin1String prefix = prefixOf(type);
-    const bool hasPrefix =
-        lowered.contains(prefix) || (type == utHTTP && lowered.contains(QLatin1String("https://")));
-    return hasPrefix ? caption : prefix + caption;
-}
-
 QString TURLLabel::address() const
 {
-    return addressFor(text(), m_type);
+    return links::addressFor(text(), kindOf(m_type));
 }
 
 void TURLLabel::click()
 {
     Q_EMIT clicked();
-    openAddress(address());
+    shellOpen(address());
 }
 
 void TURLLabel::enterEvent(QEnterEvent* event)

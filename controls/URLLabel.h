@@ -25,7 +25,6 @@ public:
     // The address a click opens: the caption, with the scheme of its kind put in front unless
     // the caption holds it already (in any letter case, anywhere).
     QString address() const;
-    static QString addressFor(const QString& caption, TURLType type);
 
 Q_SIGNALS:
     void clicked();

@@ -1,7 +1,12 @@
 #pragma once
 
-#include "platform/ModalForm.h"
-#include "ui_InfoUnit.h"
+#include "shell/ModalForm.h"
+
+#include <memory>
+
+namespace Ui {
+class TInfoForm;
+}
 
 // The About window. It has no close box: its OK button is the one way out.
 class TInfoForm : public ModalForm {
@@ -9,6 +14,7 @@ class TInfoForm : public ModalForm {
 
 public:
     explicit TInfoForm(QWidget* parent = nullptr);
+    ~TInfoForm() override;
 
 public Q_SLOTS:
     void BitBtn3Click();
@@ -16,5 +22,5 @@ public Q_SLOTS:
     void reject() override {}
 
 private:
-    Ui::TInfoForm ui;
+    std::unique_ptr<Ui::TInfoForm> ui;
 };

@@ -1,9 +1,14 @@
 #pragma once
 
-#include "platform/ModalForm.h"
-#include "ui_IntroUnit.h"
+#include "shell/ModalForm.h"
 
-#include <QTimer>
+#include <memory>
+
+class QTimer;
+
+namespace Ui {
+class TIntroForm;
+}
 
 // The splash window: the logo and the credits, shown once for five seconds after start. It
 // closes itself; nothing the user does closes it early.
@@ -12,8 +17,10 @@ class TIntroForm : public ModalForm {
 
 public:
     explicit TIntroForm(QWidget* parent = nullptr);
+    ~TIntroForm() override;
 
-    QTimer WaitingTimer;
+    // Shows the splash modally and returns once it has closed itself, five seconds later.
+    void present();
 
 public Q_SLOTS:
     void WaitingTimerTimer();
@@ -21,5 +28,6 @@ public Q_SLOTS:
     void reject() override {}
 
 private:
-    Ui::TIntroForm ui;
+    std::unique_ptr<Ui::TIntroForm> ui;
+    QTimer* WaitingTimer;
 };

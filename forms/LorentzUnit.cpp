@@ -1,9 +1,10 @@
 #include "forms/LorentzUnit.h"
 
-#include "platform/DeclaredLayout.h"
-#include "platform/Exceptions.h"
-#include "platform/Handlers.h"
-#include "platform/TextConversion.h"
+#include "shell/DeclaredLayout.h"
+#include "shell/Handlers.h"
+#include "text/Exceptions.h"
+#include "text/TextConversion.h"
+#include "ui_LorentzUnit.h"
 
 namespace {
 
@@ -20,24 +21,27 @@ long double idealWeight(long double height, Gender gender)
 
 TLorentzForm::TLorentzForm(QWidget* parent)
     : ModalForm(parent)
+    , ui(std::make_unique<Ui::TLorentzForm>())
 {
-    loadDeclaredLayout(this, [this] { ui.setupUi(this); });
+    loadDeclaredLayout(this, [this] { ui->setupUi(this); });
     setBorder(Border::Tool, CloseBox::Hidden);
-    setCloseKind(ui.BitBtn1);
-    ui.UpDown1->setBuddy(ui.Edit1);
+    setCloseKind(ui->BitBtn1);
+    ui->UpDown1->setBuddy(ui->Edit1);
 
-    bindHandler(ui.BitBtn2, &QPushButton::clicked, this, &TLorentzForm::BitBtn2Click);
+    bindHandler(ui->BitBtn2, &QPushButton::clicked, this, &TLorentzForm::BitBtn2Click);
 }
+
+TLorentzForm::~TLorentzForm() = default;
 
 void TLorentzForm::BitBtn2Click()
 {
-    const QString typed = ui.Edit1->text();
+    const QString typed = ui->Edit1->text();
     const long double height = StrToFloat(typed);
     const long double weight =
-        idealWeight(height, static_cast<Gender>(ui.ComboBox->currentIndex()));
+        idealWeight(height, static_cast<Gender>(ui->ComboBox->currentIndex()));
     // Heights up to 83 1/3 cm for a man and 50 cm for a woman give no weight at all.
     if (!(weight > 0))
         throw EConvertError(QStringLiteral("'%1' is not a valid height").arg(typed));
-    ui.Label1->setText(FormatFloat(u"###.##", weight) + QStringLiteral(" kg"));
-    ui.Label1->adjustSize();
+    ui->Label1->setText(FormatFloat(u"###.##", weight) + QStringLiteral(" kg"));
+    ui->Label1->adjustSize();
 }

@@ -1,7 +1,12 @@
 #pragma once
 
-#include "platform/ModalForm.h"
-#include "ui_LorentzUnit.h"
+#include "shell/ModalForm.h"
+
+#include <memory>
+
+namespace Ui {
+class TLorentzForm;
+}
 
 // Computes an ideal body weight from gender and height by the Lorentz formula. It keeps its
 // gender, height and result between showings.
@@ -10,10 +15,11 @@ class TLorentzForm : public ModalForm {
 
 public:
     explicit TLorentzForm(QWidget* parent = nullptr);
+    ~TLorentzForm() override;
 
 public Q_SLOTS:
     void BitBtn2Click();
 
 private:
-    Ui::TLorentzForm ui;
+    std::unique_ptr<Ui::TLorentzForm> ui;
 };

@@ -6,13 +6,15 @@
 #include "forms/OtherSoftUnit.h"
 #include "forms/ResultUnit.h"
 #include "forms/RuleUnit.h"
-#include "platform/DeclaredLayout.h"
-#include "platform/Handlers.h"
 #include "risk/Evaluation.h"
+#include "shell/DeclaredLayout.h"
+#include "shell/Handlers.h"
+#include "ui_MainUnit.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
+#include <QTimer>
 
 namespace {
 
@@ -31,55 +33,63 @@ QString asLabelText(std::string_view text)
 
 TMainForm::TMainForm(const FormRefs& forms, QWidget* parent)
     : QMainWindow(parent)
+    , ui(std::make_unique<Ui::TMainForm>())
     , m_forms(forms)
+    , ShowIntroFormTimer(new QTimer(this))
 {
-    loadDeclaredLayout(this, [this] { ui.setupUi(this); });
+    loadDeclaredLayout(this, [this] { ui->setupUi(this); });
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     fillQuestionnaire();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    bindHandler(ui.Calculate, &QPushButton::clicked, this, &TMainForm::CalculateClick);
-    bindHandler(ui.Resetfields1, &QAction::triggered, this, &TMainForm::Resetfields1Click);
-    bindHandler(ui.Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
-    bindHandler(ui.Forawelldonetest1, &QAction::triggered, this,
+    bindHandler(ui->Calculate, &QPushButton::clicked, this, &TMainForm::CalculateClick);
+    bindHandler(ui->Resetfields1, &QAction::triggered, this, &TMainForm::Resetfields1Click);
+    bindHandler(ui->Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
+    bindHandler(ui->Forawelldonetest1, &QAction::triggered, this,
                 &TMainForm::Forawelldonetest1Click);
-    bindHandler(ui.Options1, &QAction::triggered, this, &TMainForm::Options1Click);
-    bindHandler(ui.ifyoulikethisprogram1, &QAction::triggered, this,
+    bindHandler(ui->Options1, &QAction::triggered, this, &TMainForm::Options1Click);
+    bindHandler(ui->ifyoulikethisprogram1, &QAction::triggered, this,
                 &TMainForm::ifyoulikethisprogram1Click);
-    bindHandler(ui.About1, &QAction::triggered, this, &TMainForm::About1Click);
+    bindHandler(ui->About1, &QAction::triggered, this, &TMainForm::About1Click);
 
-    ShowIntroFormTimer.setObjectName(QStringLiteral("ShowIntroFormTimer"));
-    ShowIntroFormTimer.setInterval(500);
-    bindHandler(&ShowIntroFormTimer, &QTimer::timeout, this, &TMainForm::ShowIntroFormTimerTimer);
+    ShowIntroFormTimer->setObjectName(QStringLiteral("ShowIntroFormTimer"));
+    ShowIntroFormTimer->setInterval(500);
+    bindHandler(ShowIntroFormTimer, &QTimer::timeout, this, &TMainForm::ShowIntroFormTimerTimer);
 
-    ui.General->setFocus();
+    ui->General->setFocus();
     FormCreate();
 }
+
+TMainForm::~TMainForm() = default;
 
 // The splash window does not exist yet: it is created after this one, so it is shown from the
 // timer, once the main loop runs.
 void TMainForm::FormCreate()
 {
-    ShowIntroFormTimer.start();
+    ShowIntroFormTimer->start();
 }
 
 void TMainForm::ShowIntroFormTimerTimer()
 {
     // Stopped first, so that it cannot fire again inside the splash's modal loop.
-    ShowIntroFormTimer.stop();
-    m_forms.IntroForm->WaitingTimer.start();
-    m_forms.IntroForm->showModal();
+    ShowIntroFormTimer->stop();
+    m_forms.IntroForm->present();
+}
+
+void TMainForm::skipSplash()
+{
+    ShowIntroFormTimer->stop();
 }
 
 void TMainForm::fillQuestionnaire()
 {
     const auto& questions = risk::questionnaire();
-    const QList<QLabel*> labels = ui.ClientArea->findChildren<QLabel*>();
+    const QList<QLabel*> labels = ui->ClientArea->findChildren<QLabel*>();
     for (std::size_t i = 0; i < questions.size(); ++i) {
         const risk::Question& question = questions[i];
-        auto* list = ui.ClientArea->findChild<QComboBox*>(fromTable(question.listName));
+        auto* list = ui->ClientArea->findChild<QComboBox*>(fromTable(question.listName));
         Q_ASSERT(list);
         for (const risk::Option& option : question.options)
             list->addItem(fromTable(option.text));

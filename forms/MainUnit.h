@@ -2,13 +2,17 @@
 
 #include "forms/FormRefs.h"
 #include "risk/Questionnaire.h"
-#include "ui_MainUnit.h"
 
 #include <QMainWindow>
-#include <QTimer>
 #include <array>
+#include <memory>
 
 class QComboBox;
+class QTimer;
+
+namespace Ui {
+class TMainForm;
+}
 
 // The questionnaire: nine questions as drop-down lists, the evaluation on demand, and the menu
 // through which every other window is reached. Closing it ends the program.
@@ -17,12 +21,10 @@ class TMainForm : public QMainWindow {
 
 public:
     explicit TMainForm(const FormRefs& forms, QWidget* parent = nullptr);
+    ~TMainForm() override;
 
-    // The nine lists in question order.
-    const std::array<QComboBox*, risk::QuestionCount>& questionLists() const { return m_lists; }
-
-    // Shows the splash window once, half a second after the main loop starts.
-    QTimer ShowIntroFormTimer;
+    // Leaves the splash out of this run, for tools and tests that drive the windows themselves.
+    void skipSplash();
 
 public Q_SLOTS:
     void CalculateClick();
@@ -38,7 +40,9 @@ public Q_SLOTS:
 private:
     void fillQuestionnaire();
 
-    Ui::TMainForm ui;
+    std::unique_ptr<Ui::TMainForm> ui;
     const FormRefs& m_forms;
     std::array<QComboBox*, risk::QuestionCount> m_lists{};
+    // Shows the splash window once, half a second after the main loop starts.
+    QTimer* ShowIntroFormTimer;
 };

@@ -1,14 +1,21 @@
 #pragma once
 
-#include "platform/ModalForm.h"
-#include "ui_OtherSoftUnit.h"
+#include "shell/ModalForm.h"
 
+#include <memory>
+
+namespace Ui {
+class TOtherSoftForm;
+}
+
+// The maker's other programs, and a link to the web site. Closed with its close box.
 class TOtherSoftForm : public ModalForm {
     Q_OBJECT
 
 public:
     explicit TOtherSoftForm(QWidget* parent = nullptr);
+    ~TOtherSoftForm() override;
 
 private:
-    Ui::TOtherSoftForm ui;
+    std::unique_ptr<Ui::TOtherSoftForm> ui;
 };

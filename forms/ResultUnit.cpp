@@ -1,8 +1,9 @@
 #include "forms/ResultUnit.h"
 
-#include "platform/DeclaredLayout.h"
-#include "platform/Handlers.h"
 #include "risk/Evaluation.h"
+#include "shell/DeclaredLayout.h"
+#include "shell/Handlers.h"
+#include "ui_ResultUnit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -10,22 +11,25 @@
 
 TVerdictForm::TVerdictForm(QWidget* parent)
     : ModalForm(parent)
+    , ui(std::make_unique<Ui::TVerdictForm>())
 {
-    loadDeclaredLayout(this, [this] { ui.setupUi(this); });
+    loadDeclaredLayout(this, [this] { ui->setupUi(this); });
     setBorder(Border::Sizeable, CloseBox::Hidden);
-    setCloseKind(ui.BitBtn1);
+    setCloseKind(ui->BitBtn1);
 
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     bindHandler(copy, &QShortcut::activated, this, &TVerdictForm::CopyResult);
 }
 
+TVerdictForm::~TVerdictForm() = default;
+
 void TVerdictForm::fill(const risk::Evaluation& evaluation)
 {
-    ui.Label1->setText(QString::fromStdString(evaluation.ScoreLine));
-    ui.Label1->adjustSize();
-    ui.Label2->setText(QString::fromStdString(evaluation.VerdictText));
-    ui.Label2->adjustSize();
-    ui.ProgressBar1->setValue(evaluation.TotalScore);
+    ui->Label1->setText(QString::fromStdString(evaluation.ScoreLine));
+    ui->Label1->adjustSize();
+    ui->Label2->setText(QString::fromStdString(evaluation.VerdictText));
+    ui->Label2->adjustSize();
+    ui->ProgressBar1->setValue(evaluation.TotalScore);
 }
 
 void TVerdictForm::present(const risk::Evaluation& evaluation)
@@ -36,6 +40,6 @@ void TVerdictForm::present(const risk::Evaluation& evaluation)
 
 void TVerdictForm::CopyResult()
 {
-    QGuiApplication::clipboard()->setText(ui.Label1->text() + QLatin1Char('\n') +
-                                          ui.Label2->text());
+    QGuiApplication::clipboard()->setText(ui->Label1->text() + QLatin1Char('\n') +
+                                          ui->Label2->text());
 }

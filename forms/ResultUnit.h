@@ -1,7 +1,12 @@
 #pragma once
 
-#include "platform/ModalForm.h"
-#include "ui_ResultUnit.h"
+#include "shell/ModalForm.h"
+
+#include <memory>
+
+namespace Ui {
+class TVerdictForm;
+}
 
 namespace risk {
 struct Evaluation;
@@ -13,6 +18,7 @@ class TVerdictForm : public ModalForm {
 
 public:
     explicit TVerdictForm(QWidget* parent = nullptr);
+    ~TVerdictForm() override;
 
     // Replaces the score line, the verdict and the bar with the evaluation's.
     void fill(const risk::Evaluation& evaluation);
@@ -24,5 +30,5 @@ public Q_SLOTS:
     void CopyResult();
 
 private:
-    Ui::TVerdictForm ui;
+    std::unique_ptr<Ui::TVerdictForm> ui;
 };

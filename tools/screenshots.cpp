@@ -1,20 +1,18 @@
 // Renders every window of the program to PNG files in the folder given as the only argument,
 // at the device pixel ratio given by QT_SCALE_FACTOR. Runs on any platform plugin, offscreen too.
 
+#include "LorentzFormControls.h"
+#include "MainFormControls.h"
 #include "app/WindowSet.h"
-#include "forms/FormRefs.h"
 #include "forms/LorentzUnit.h"
 #include "forms/MainUnit.h"
 #include "forms/ResultUnit.h"
-#include "platform/Application.h"
 #include "risk/Evaluation.h"
+#include "shell/Application.h"
 
-#include <QComboBox>
 #include <QDir>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QTextStream>
-#include <QTimer>
 
 namespace {
 
@@ -33,7 +31,6 @@ bool save(QWidget* window, const QString& folder, const QString& name)
 
 int main(int argc, char* argv[])
 {
-    FormRefs forms;
     Application app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 2) {
@@ -42,20 +39,20 @@ int main(int argc, char* argv[])
     }
     const QString& folder = arguments.at(1);
     QDir().mkpath(folder);
-    createWindowSet(app, forms);
-    forms.MainForm->ShowIntroFormTimer.stop(); // the splash is rendered on its own below
+    // The splash is rendered on its own below.
+    const WindowSet windows(WindowSet::Splash::Skipped);
+    const FormRefs& forms = windows.forms();
 
     const risk::Answers answers{3, 2, 0, 2, 0, 1, 2, 1, 2};
-    const auto& lists = forms.MainForm->questionLists();
-    for (std::size_t i = 0; i < lists.size(); ++i)
-        lists[i]->setCurrentIndex(answers[i]);
+    const MainFormControls questionnaire(*forms.MainForm);
+    for (std::size_t i = 0; i < questionnaire.lists.size(); ++i)
+        questionnaire.lists[i]->setCurrentIndex(answers[i]);
     forms.VerdictForm->fill(risk::evaluate(answers));
-    forms.LorentzForm->findChild<QLineEdit*>(QStringLiteral("Edit1"))
-        ->setText(QStringLiteral("172"));
+    LorentzFormControls(*forms.LorentzForm).height->setText(QStringLiteral("172"));
     forms.LorentzForm->BitBtn2Click();
 
     bool allSaved = true;
-    for (QWidget* form : app.forms())
+    for (QWidget* form : windows.windows())
         allSaved = save(form, folder, form->objectName()) && allSaved;
     return allSaved ? 0 : 1;
 }

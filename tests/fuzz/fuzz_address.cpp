@@ -3,8 +3,7 @@
 // check, and it must be what the rule produced.
 // Input: the first byte picks the kind of address, the rest is the caption in UTF-8.
 
-#include "controls/URLLabel.h"
-#include "platform/OpenAddress.h"
+#include "text/LinkAddress.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -25,14 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const auto type = static_cast<TURLLabel::TURLType>(data[0] % 3);
+    const auto kind = static_cast<links::Kind>(data[0] % 3);
     const QString caption = QString::fromUtf8(reinterpret_cast<const char*>(data + 1),
                                               static_cast<qsizetype>(size - 1));
 
-    const QString address = TURLLabel::addressFor(caption, type);
+    const QString address = links::addressFor(caption, kind);
     if (!address.endsWith(caption))
         fail("the address lost the caption", caption, QUrl());
-    const auto url = openableAddress(address);
+    const auto url = links::openableAddress(address);
     if (!url)
         return 0;
 

@@ -3,7 +3,7 @@
 // formatting writes must read back to the same value within its rounding.
 // Input: the first byte picks the locale, the rest is the text in UTF-8.
 
-#include "platform/TextConversion.h"
+#include "text/TextConversion.h"
 
 #include <cmath>
 #include <cstdint>

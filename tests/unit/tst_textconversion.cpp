@@ -1,5 +1,5 @@
-#include "platform/Exceptions.h"
-#include "platform/TextConversion.h"
+#include "text/Exceptions.h"
+#include "text/TextConversion.h"
 
 #include <QTest>
 #include <cmath>

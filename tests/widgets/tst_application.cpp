@@ -1,7 +1,7 @@
 #include "ModalDriver.h"
-#include "platform/Application.h"
-#include "platform/Exceptions.h"
-#include "platform/Handlers.h"
+#include "shell/Application.h"
+#include "shell/Handlers.h"
+#include "text/Exceptions.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -93,7 +93,6 @@ private Q_SLOTS:
     void shouldGoOnWithTheStateTheHandlerLeft();
     void shouldQueueAnExceptionRaisedWhileAMessageIsShown();
     void shouldCatchAnExceptionThatEscapesAnEventOverride();
-    void shouldMakeTheFirstCreatedWindowTheMainWindow();
 };
 
 void TestApplication::shouldBeNamedPulsora()
@@ -218,16 +217,6 @@ void TestApplication::shouldCatchAnExceptionThatEscapesAnEventOverride()
 
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.first().text, "from an event override.");
-}
-
-void TestApplication::shouldMakeTheFirstCreatedWindowTheMainWindow()
-{
-    auto* app = qobject_cast<Application*>(QCoreApplication::instance());
-    QVERIFY(app);
-    auto* first = app->createForm<QWidget>();
-    auto* second = app->createForm<QWidget>();
-    QCOMPARE(app->mainForm(), first);
-    QVERIFY(second != first);
 }
 
 int main(int argc, char* argv[])

@@ -1,8 +1,9 @@
-#include "platform/Artwork.h"
+#include "artwork/Artwork.h"
+#include "artwork/ArtworkIcons.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -169,7 +170,7 @@ void TestArtwork::shouldDrawIconsAsQtsOwnEngineDoes()
 int main(int argc, char* argv[])
 {
     qputenv("QT_SCALE_FACTOR", "2");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     TestArtwork test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,4 +1,4 @@
-#include "platform/Bevel.h"
+#include "controls/Bevel.h"
 
 #include <QImage>
 #include <QTest>

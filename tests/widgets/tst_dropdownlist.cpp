@@ -1,4 +1,4 @@
-#include "platform/DropDownList.h"
+#include "controls/DropDownList.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,6 +1,9 @@
+#include "BuildSettings.h"
 #include "DarkPalette.h"
+#include "InfoFormControls.h"
 #include "ModalDriver.h"
-#include "controls/URLLabel.h"
+#include "OtherSoftFormControls.h"
+#include "WellDoFormControls.h"
 #include "forms/InfoUnit.h"
 #include "forms/OtherSoftUnit.h"
 #include "forms/RuleUnit.h"
@@ -79,28 +82,25 @@ private Q_SLOTS:
 void TestInfoForms::shouldShowTheAboutWindowAsDeclared()
 {
     TInfoForm about;
+    const InfoFormControls controls(about);
     QCOMPARE(about.windowTitle(), "Info...");
     QCOMPARE(about.size(), QSize(434, 222));
     QVERIFY(!(about.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)));
 
-    auto* pages = about.findChild<QTabWidget*>("PageControl1");
-    QCOMPARE(pages->count(), 1);
-    QCOMPARE(pages->tabText(0), "About");
-    QVERIFY(!pages->tabIcon(0).isNull());
+    QCOMPARE(controls.pages->count(), 1);
+    QCOMPARE(controls.pages->tabText(0), "About");
+    QVERIFY(!controls.pages->tabIcon(0).isNull());
 
-    auto* link = about.findChild<TURLLabel*>("URLLabel1");
-    QCOMPARE(link->text(), QStringLiteral(PULSORA_WEB_ADDRESS));
-    QCOMPARE(link->URLType(), TURLLabel::utHTTP);
-    auto* logo = about.findChild<QWidget*>("Image1");
-    QCOMPARE(QAccessible::queryAccessibleInterface(logo)->role(), QAccessible::Graphic);
-    QCOMPARE(QAccessible::queryAccessibleInterface(logo)->text(QAccessible::Description),
-             "Pulsora");
+    QCOMPARE(controls.link->text(), build::WebAddress);
+    QCOMPARE(controls.link->URLType(), TURLLabel::utHTTP);
+    QAccessibleInterface* logo = QAccessible::queryAccessibleInterface(controls.logo);
+    QCOMPARE(logo->role(), QAccessible::Graphic);
+    QCOMPARE(logo->text(QAccessible::Description), "Pulsora");
 
-    auto* ok = about.findChild<QPushButton*>("BitBtn3");
-    QCOMPARE(ok->text(), "OK");
-    QCOMPARE(ok->font().pixelSize(), 15);
-    QVERIFY(ok->font().bold());
-    QCOMPARE(ok->nextInFocusChain(), link);
+    QCOMPARE(controls.ok->text(), "OK");
+    QCOMPARE(controls.ok->font().pixelSize(), 15);
+    QVERIFY(controls.ok->font().bold());
+    QCOMPARE(controls.ok->nextInFocusChain(), controls.link);
 }
 
 void TestInfoForms::shouldCloseTheAboutWindowOnlyThroughOk()
@@ -112,7 +112,7 @@ void TestInfoForms::shouldCloseTheAboutWindowOnlyThroughOk()
             QTest::keyClick(modal, Qt::Key_Escape);
             modal->close();
         },
-        [](QWidget* modal) { modal->findChild<QPushButton*>("BitBtn3")->click(); });
+        [](QWidget* modal) { InfoFormControls(*modal).ok->click(); });
 
     QVERIFY(byEscapeAndCloseBox.stillShown);
     QCOMPARE(byEscapeAndCloseBox.result, int(mrOk));
@@ -155,43 +155,40 @@ void TestInfoForms::shouldCloseTheOtherWindowsThroughTheirCloseBox()
 
 void TestInfoForms::shouldShowTheGuidanceTexts_data()
 {
-    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("line"); // from the top
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("red");
 
     QTest::newRow("Label1")
-        << "Label1"
-        << "This test enables you to establish your \" cardiovascular profile \" :" << false;
-    QTest::newRow("Label2") << "Label2"
+        << 0 << "This test enables you to establish your \" cardiovascular profile \" :" << false;
+    QTest::newRow("Label2") << 1
                             << "First, there are factors that you cannot modify: age, heredity... "
                                "In the other side, the factors on which yourself and/or your "
                                "doctor can act:  diet, weight, tobacco, exercise, blood pressure."
                             << false;
-    QTest::newRow("Label5") << "Label5"
-                            << "NOTE about heredity field :" << true;
-    QTest::newRow("Label4") << "Label4"
+    QTest::newRow("Label5") << 2 << "NOTE about heredity field :" << true;
+    QTest::newRow("Label4") << 3
                             << "Heredity concerns only the parents, grand-parents, sisters and "
                                "brothers having had an infarction or an attack. Do not take in "
                                "consederation the distant parents."
                             << true;
-    QTest::newRow("Label3") << "Label3"
+    QTest::newRow("Label3") << 4
                             << "It is up to you to count and decide.  Know that these estimations "
                                "are only indicative but they are very revealing."
                             << false;
-    QTest::newRow("Label6") << "Label6"
-                            << "Remember that regular visits to your doctor is imperative."
+    QTest::newRow("Label6") << 5 << "Remember that regular visits to your doctor is imperative."
                             << false;
 }
 
 void TestInfoForms::shouldShowTheGuidanceTexts()
 {
-    QFETCH(QString, label);
+    QFETCH(int, line);
     QFETCH(QString, text);
     QFETCH(bool, red);
 
     TWellDoForm guidance;
-    auto* shown = guidance.findChild<QLabel*>(label);
-    QVERIFY(shown);
+    const QLabel* shown = WellDoFormControls(guidance).lines.at(line);
+    QCOMPARE(shown->objectName(), QString::fromLatin1(QTest::currentDataTag()));
     QCOMPARE(shown->text(), text);
     QCOMPARE(shown->palette().color(QPalette::Active, QPalette::WindowText) == QColor(Qt::red),
              red);
@@ -208,7 +205,7 @@ void TestInfoForms::shouldKeepEveryTextInsideItsBox()
                      qPrintable(form->objectName() + QLatin1Char('.') + label->objectName()));
         }
     }
-    QCOMPARE(others.findChild<QLabel*>("Label7")->text(),
+    QCOMPARE(OtherSoftFormControls(others).heading->text(),
              "Here are the softwares (Some are Sharewares, the others are Freewares) : ");
 }
 
@@ -218,14 +215,15 @@ void TestInfoForms::shouldStayReadableUnderADarkPalette()
     TInfoForm about;
     TWellDoForm guidance;
 
-    auto* notice = about.findChild<QLabel*>("Label7");
+    const QLabel* notice = InfoFormControls(about).notice;
     QCOMPARE(notice->palette().color(QPalette::Window), QColor(Qt::white));
     QVERIFY(contrast(notice->palette().color(QPalette::WindowText), Qt::white) >= 4.5);
-    for (const char* name : {"Label4", "Label5"}) {
-        const QPalette colours = guidance.findChild<QLabel*>(name)->palette();
+    const WellDoFormControls guidanceControls(guidance);
+    for (const QLabel* red : {guidanceControls.lines[2], guidanceControls.lines[3]}) {
+        const QPalette colours = red->palette();
         QVERIFY2(contrast(colours.color(QPalette::WindowText), colours.color(QPalette::Window)) >=
                      3,
-                 name);
+                 qPrintable(red->objectName()));
     }
 }
 

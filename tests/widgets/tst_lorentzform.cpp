@@ -1,6 +1,7 @@
+#include "LorentzFormControls.h"
 #include "ModalDriver.h"
 #include "forms/LorentzUnit.h"
-#include "platform/Application.h"
+#include "shell/Application.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,33 +13,10 @@
 
 namespace {
 
-// The window and its controls, fetched by the names the handlers use.
+// The window and its controls.
 struct LorentzWindow {
-    LorentzWindow()
-        : gender(form.findChild<QComboBox*>("ComboBox"))
-        , height(form.findChild<QLineEdit*>("Edit1"))
-        , compute(form.findChild<QPushButton*>("BitBtn2"))
-        , close(form.findChild<QPushButton*>("BitBtn1"))
-        , result(form.findChild<QLabel*>("Label1"))
-        , arrows(form.findChild<QWidget*>("UpDown1"))
-    {}
-
-    QToolButton* arrow(Qt::ArrowType type) const
-    {
-        for (QToolButton* button : arrows->findChildren<QToolButton*>()) {
-            if (button->arrowType() == type)
-                return button;
-        }
-        return nullptr;
-    }
-
     TLorentzForm form;
-    QComboBox* gender;
-    QLineEdit* height;
-    QPushButton* compute;
-    QPushButton* close;
-    QLabel* result;
-    QWidget* arrows;
+    LorentzFormControls controls{form};
 };
 
 // Clicks the compute button and returns the text of every message box it brought up.
@@ -52,7 +30,7 @@ QStringList computeAndCollectMessages(LorentzWindow& window)
         }
         return false;
     });
-    QTest::mouseClick(window.compute, Qt::LeftButton);
+    QTest::mouseClick(window.controls.compute, Qt::LeftButton);
     return messages;
 }
 
@@ -86,10 +64,10 @@ void TestLorentzForm::shouldStartWithItsDeclaredValues()
     QCOMPARE(window.form.windowTitle(), "What is your ideal weight ?");
     QCOMPARE(window.form.size(), QSize(227, 217));
     QVERIFY(!(window.form.windowFlags() & Qt::WindowCloseButtonHint));
-    QCOMPARE(window.gender->currentText(), "male");
-    QCOMPARE(window.gender->count(), 2);
-    QCOMPARE(window.height->text(), "151");
-    QCOMPARE(window.result->text(), "000.00 Kg");
+    QCOMPARE(window.controls.gender->currentText(), "male");
+    QCOMPARE(window.controls.gender->count(), 2);
+    QCOMPARE(window.controls.height->text(), "151");
+    QCOMPARE(window.controls.result->text(), "000.00 Kg");
 }
 
 void TestLorentzForm::shouldComputeTheIdealWeight_data()
@@ -138,14 +116,14 @@ void TestLorentzForm::shouldComputeTheIdealWeight()
 
     QLocale::setDefault(QLocale(locale));
     LorentzWindow window;
-    window.height->setText(height);
-    window.gender->setCurrentIndex(gender);
+    window.controls.height->setText(height);
+    window.controls.gender->setCurrentIndex(gender);
 
     const QStringList messages = computeAndCollectMessages(window);
 
     QCOMPARE(messages, QStringList());
-    QCOMPARE(window.result->text(), shown);
-    QVERIFY(window.form.rect().contains(window.result->geometry()));
+    QCOMPARE(window.controls.result->text(), shown);
+    QVERIFY(window.form.rect().contains(window.controls.result->geometry()));
 }
 
 void TestLorentzForm::shouldReportAHeightItCannotUse_data()
@@ -173,14 +151,14 @@ void TestLorentzForm::shouldReportAHeightItCannotUse()
     QFETCH(QString, message);
 
     LorentzWindow window;
-    window.height->setText("170");
+    window.controls.height->setText("170");
     QCOMPARE(computeAndCollectMessages(window), QStringList());
-    window.height->setText(height);
-    window.gender->setCurrentIndex(gender);
+    window.controls.height->setText(height);
+    window.controls.gender->setCurrentIndex(gender);
 
     QCOMPARE(computeAndCollectMessages(window), QStringList{message});
-    QCOMPARE(window.result->text(), "65 kg");
-    QCOMPARE(window.height->text(), height);
+    QCOMPARE(window.controls.result->text(), "65 kg");
+    QCOMPARE(window.controls.height->text(), height);
 }
 
 void TestLorentzForm::shouldStepTheHeightWithinItsRange_data()
@@ -227,49 +205,49 @@ void TestLorentzForm::shouldStepTheHeightWithinItsRange()
     LorentzWindow window;
     window.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window.form));
-    window.height->setText(typed);
+    window.controls.height->setText(typed);
     for (QChar step : steps) {
         if (step == 'u')
-            QTest::mouseClick(window.arrow(Qt::UpArrow), Qt::LeftButton);
+            QTest::mouseClick(window.controls.arrow(Qt::UpArrow), Qt::LeftButton);
         else if (step == 'd')
-            QTest::mouseClick(window.arrow(Qt::DownArrow), Qt::LeftButton);
+            QTest::mouseClick(window.controls.arrow(Qt::DownArrow), Qt::LeftButton);
         else
-            QTest::keyClick(window.height, step == 'U' ? Qt::Key_Up : Qt::Key_Down);
+            QTest::keyClick(window.controls.height, step == 'U' ? Qt::Key_Up : Qt::Key_Down);
     }
 
-    QCOMPARE(window.height->text(), shown);
+    QCOMPARE(window.controls.height->text(), shown);
 }
 
 void TestLorentzForm::shouldStepOnFromTheLastPositionWhenTheTextIsNoWholeNumber()
 {
     LorentzWindow window;
-    window.height->setText("200");
-    QTest::keyClick(window.height, Qt::Key_Up);
-    window.height->setText("tall");
-    QTest::keyClick(window.height, Qt::Key_Up);
-    QCOMPARE(window.height->text(), "202");
-    window.height->setText("170.5");
-    QTest::keyClick(window.height, Qt::Key_Down);
-    QCOMPARE(window.height->text(), "201");
+    window.controls.height->setText("200");
+    QTest::keyClick(window.controls.height, Qt::Key_Up);
+    window.controls.height->setText("tall");
+    QTest::keyClick(window.controls.height, Qt::Key_Up);
+    QCOMPARE(window.controls.height->text(), "202");
+    window.controls.height->setText("170.5");
+    QTest::keyClick(window.controls.height, Qt::Key_Down);
+    QCOMPARE(window.controls.height->text(), "201");
 }
 
 void TestLorentzForm::shouldKeepItsStateBetweenShowings()
 {
     LorentzWindow window;
     ModalDriver firstShowing([&window](QWidget*) {
-        window.gender->setCurrentIndex(1);
-        window.height->setText("170");
-        window.compute->click();
-        window.close->click();
+        window.controls.gender->setCurrentIndex(1);
+        window.controls.height->setText("170");
+        window.controls.compute->click();
+        window.controls.close->click();
         return true;
     });
     QCOMPARE(window.form.showModal(), int(mrCancel));
 
     QString seen;
     ModalDriver secondShowing([&](QWidget*) {
-        seen = window.gender->currentText() + '|' + window.height->text() + '|' +
-               window.result->text();
-        window.close->click();
+        seen = window.controls.gender->currentText() + '|' + window.controls.height->text() + '|' +
+               window.controls.result->text();
+        window.controls.close->click();
         return true;
     });
     window.form.showModal();
@@ -281,7 +259,7 @@ void TestLorentzForm::shouldTabInItsDeclaredOrder()
     LorentzWindow window;
     window.form.show();
     QVERIFY(QTest::qWaitForWindowActive(&window.form));
-    window.close->setFocus();
+    window.controls.close->setFocus();
 
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (int step = 0; step < 5; ++step) {

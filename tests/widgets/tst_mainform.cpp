@@ -1,6 +1,9 @@
 #include "DarkPalette.h"
-#include "FormsFixture.h"
+#include "MainFormControls.h"
 #include "ModalDriver.h"
+#include "ResultFormControls.h"
+#include "app/WindowSet.h"
+#include "forms/MainUnit.h"
 #include "risk/Questionnaire.h"
 
 #include <QAbstractItemView>
@@ -33,24 +36,32 @@ struct ResultSeen {
 };
 
 // Presses "What is the risk ?" and reads the result window before closing it with its button.
-ResultSeen calculate(TMainForm& main)
+ResultSeen calculate(const MainFormControls& main)
 {
     ResultSeen seen;
     ModalDriver driver([&seen](QWidget* modal) {
         seen.window = modal->objectName();
-        if (auto* label = modal->findChild<QLabel*>("Label1"))
-            seen.scoreLine = label->text();
-        if (auto* label = modal->findChild<QLabel*>("Label2"))
-            seen.verdict = label->text();
-        if (auto* bar = modal->findChild<QProgressBar*>("ProgressBar1"))
-            seen.bar = bar->value();
-        if (auto* close = modal->findChild<QPushButton*>("BitBtn1"))
-            close->click();
+        if (seen.window != QLatin1String("VerdictForm")) {
+            modal->hide();
+            return true;
+        }
+        const ResultFormControls result(*modal);
+        seen.scoreLine = result.scoreLine->text();
+        seen.verdict = result.verdict->text();
+        seen.bar = result.bar->value();
+        result.close->click();
         return true;
     });
-    main.findChild<QPushButton*>("Calculate")->click();
+    main.calculate->click();
     return seen;
 }
+
+// The program's windows, with the questionnaire's controls at hand.
+struct Questionnaire {
+    WindowSet windows{WindowSet::Splash::Skipped};
+    TMainForm& form = *windows.forms().MainForm;
+    MainFormControls controls{form};
+};
 
 QStringList texts(const QList<QAction*>& actions)
 {
@@ -60,7 +71,12 @@ QStringList texts(const QList<QAction*>& actions)
     return result;
 }
 
+// One of the menu's commands.
+using MenuCommand = QAction* MainFormControls::*;
+
 } // namespace
+
+Q_DECLARE_METATYPE(MenuCommand)
 
 class TestMainForm : public QObject {
     Q_OBJECT
@@ -84,9 +100,9 @@ private Q_SLOTS:
 
 void TestMainForm::shouldFillEachListFromTheQuestionnaire()
 {
-    FormsFixture forms;
+    Questionnaire forms;
     const auto& questions = risk::questionnaire();
-    const auto& lists = forms.main->questionLists();
+    const auto& lists = forms.controls.lists;
 
     for (std::size_t i = 0; i < questions.size(); ++i) {
         QComboBox* list = lists[i];
@@ -107,11 +123,11 @@ void TestMainForm::shouldFillEachListFromTheQuestionnaire()
 // The pop-up lists are built when they first open, after every font of the window is set.
 void TestMainForm::shouldOpenEachListWithRowsOfFifteenPixelsInTheListFont()
 {
-    FormsFixture forms;
-    forms.main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(forms.main.get()));
+    Questionnaire forms;
+    forms.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&forms.form));
 
-    for (QComboBox* list : forms.main->questionLists()) {
+    for (QComboBox* list : forms.controls.lists) {
         list->showPopup();
         QCOMPARE(list->view()->sizeHintForRow(0), 15);
         QCOMPARE(list->view()->font(), list->font());
@@ -121,13 +137,13 @@ void TestMainForm::shouldOpenEachListWithRowsOfFifteenPixelsInTheListFont()
 
 void TestMainForm::shouldNameEachListAfterItsQuestion()
 {
-    FormsFixture forms;
+    Questionnaire forms;
     const auto& questions = risk::questionnaire();
-    const auto& lists = forms.main->questionLists();
+    const auto& lists = forms.controls.lists;
 
     for (std::size_t i = 0; i < questions.size(); ++i) {
         QLabel* label = nullptr;
-        for (QLabel* candidate : forms.main->findChildren<QLabel*>()) {
+        for (QLabel* candidate : forms.form.findChildren<QLabel*>()) {
             if (candidate->buddy() == lists[i])
                 label = candidate;
         }
@@ -135,14 +151,13 @@ void TestMainForm::shouldNameEachListAfterItsQuestion()
         // A single ampersand in the question shows as itself, not as an access key.
         QCOMPARE(accessibleName(label), fromTable(questions[i].label));
     }
-    QCOMPARE(forms.main->findChild<QLabel*>("Label9")->text(),
-             "Please, fill out the fields below :");
+    QCOMPARE(forms.controls.heading->text(), "Please, fill out the fields below :");
 }
 
 void TestMainForm::shouldEndEveryQuestionLabelBeforeItsList()
 {
-    FormsFixture forms;
-    for (QLabel* label : forms.main->findChildren<QLabel*>()) {
+    Questionnaire forms;
+    for (QLabel* label : forms.form.findChildren<QLabel*>()) {
         if (!label->buddy())
             continue;
         QVERIFY2(label->geometry().right() < label->buddy()->geometry().left(),
@@ -152,8 +167,8 @@ void TestMainForm::shouldEndEveryQuestionLabelBeforeItsList()
 
 void TestMainForm::shouldScoreTheFullMaximumWhenNothingIsAnswered()
 {
-    FormsFixture forms;
-    const ResultSeen seen = calculate(*forms.main);
+    Questionnaire forms;
+    const ResultSeen seen = calculate(forms.controls);
 
     QCOMPARE(seen.window, "VerdictForm");
     QCOMPARE(seen.scoreLine, "You have scored 63 / 63 points");
@@ -163,13 +178,13 @@ void TestMainForm::shouldScoreTheFullMaximumWhenNothingIsAnswered()
 
 void TestMainForm::shouldScoreTheChosenAnswersAndKeepThem()
 {
-    FormsFixture forms;
+    Questionnaire forms;
     const QList<int> answers{0, 0, 0, 0, 0, 1, 0, 0, -1};
-    const auto& lists = forms.main->questionLists();
+    const auto& lists = forms.controls.lists;
     for (std::size_t i = 0; i < lists.size(); ++i)
         lists[i]->setCurrentIndex(answers[static_cast<qsizetype>(i)]);
 
-    const ResultSeen seen = calculate(*forms.main);
+    const ResultSeen seen = calculate(forms.controls);
 
     QCOMPARE(seen.scoreLine, "You have scored 13 / 63 points");
     QCOMPARE(seen.verdict, "the risks are weak");
@@ -180,22 +195,22 @@ void TestMainForm::shouldScoreTheChosenAnswersAndKeepThem()
 
 void TestMainForm::shouldClearEveryAnswerOnReset()
 {
-    FormsFixture forms;
-    for (QComboBox* list : forms.main->questionLists())
+    Questionnaire forms;
+    for (QComboBox* list : forms.controls.lists)
         list->setCurrentIndex(1);
 
-    forms.main->findChild<QAction*>("Resetfields1")->trigger();
+    forms.controls.reset->trigger();
 
-    for (QComboBox* list : forms.main->questionLists())
+    for (QComboBox* list : forms.controls.lists)
         QCOMPARE(list->currentIndex(), -1);
-    QCOMPARE(calculate(*forms.main).scoreLine, "You have scored 63 / 63 points");
+    QCOMPARE(calculate(forms.controls).scoreLine, "You have scored 63 / 63 points");
 }
 
 void TestMainForm::shouldTabThroughTheListsInQuestionOrder()
 {
-    FormsFixture forms;
-    forms.main->show();
-    QVERIFY(QTest::qWaitForWindowActive(forms.main.get()));
+    Questionnaire forms;
+    forms.form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&forms.form));
 
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (int step = 0; step < 9; ++step) {
@@ -209,17 +224,17 @@ void TestMainForm::shouldTabThroughTheListsInQuestionOrder()
 
 void TestMainForm::shouldHaveAFixedClientAreaAndNoMaximiseButton()
 {
-    FormsFixture forms;
-    forms.main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(forms.main.get()));
-    QWidget* client = forms.main->centralWidget();
+    Questionnaire forms;
+    forms.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&forms.form));
+    QWidget* client = forms.form.centralWidget();
 
-    QCOMPARE(forms.main->windowTitle(), QStringLiteral("   Pulsora") +
-                                            QString(21, QLatin1Char(' ')) +
-                                            "*** by the Pulsora developers ***");
+    QCOMPARE(forms.form.windowTitle(), QStringLiteral("   Pulsora") +
+                                           QString(21, QLatin1Char(' ')) +
+                                           "*** by the Pulsora developers ***");
     QCOMPARE(client->size(), QSize(567, 425));
-    QCOMPARE(forms.main->minimumSize(), forms.main->maximumSize());
-    const Qt::WindowFlags flags = forms.main->windowFlags();
+    QCOMPARE(forms.form.minimumSize(), forms.form.maximumSize());
+    const Qt::WindowFlags flags = forms.form.windowFlags();
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
@@ -230,47 +245,44 @@ void TestMainForm::shouldHaveAFixedClientAreaAndNoMaximiseButton()
 
 void TestMainForm::shouldCarryTheWholeMenu()
 {
-    FormsFixture forms;
-    QMenuBar* bar = forms.main->menuBar();
+    Questionnaire forms;
+    QMenuBar* bar = forms.form.menuBar();
 
     QCOMPARE(texts(bar->actions()),
              (QStringList{"&Program", "For a &well-done test", "&My ideal weight", "&Reset fields",
                           "&Informations"}));
-    QCOMPARE(texts(forms.main->findChild<QMenu*>("File1")->actions()), QStringList{"E&xit"});
-    QCOMPARE(texts(forms.main->findChild<QMenu*>("Help1")->actions()),
+    QCOMPARE(texts(forms.controls.programMenu->actions()), QStringList{"E&xit"});
+    QCOMPARE(texts(forms.controls.informationsMenu->actions()),
              (QStringList{"&Programs from the same author...", "-", "&About..."}));
-    for (const char* withImage : {"Exit1", "ifyoulikethisprogram1", "About1"})
-        QVERIFY2(!forms.main->findChild<QAction*>(withImage)->icon().isNull(), withImage);
+    for (const QAction* withImage :
+         {forms.controls.exit, forms.controls.otherPrograms, forms.controls.about})
+        QVERIFY2(!withImage->icon().isNull(), qPrintable(withImage->objectName()));
 }
 
 void TestMainForm::shouldOpenEachWindowFromItsMenuCommand_data()
 {
-    QTest::addColumn<QString>("command");
+    QTest::addColumn<MenuCommand>("command");
     QTest::addColumn<QString>("window");
 
-    QTest::newRow("guidance") << "Forawelldonetest1"
-                              << "WellDoForm";
-    QTest::newRow("ideal weight") << "Options1"
-                                  << "LorentzForm";
-    QTest::newRow("other programs") << "ifyoulikethisprogram1"
-                                    << "OtherSoftForm";
-    QTest::newRow("about") << "About1"
-                           << "InfoForm";
+    QTest::newRow("guidance") << &MainFormControls::guidance << "WellDoForm";
+    QTest::newRow("ideal weight") << &MainFormControls::idealWeight << "LorentzForm";
+    QTest::newRow("other programs") << &MainFormControls::otherPrograms << "OtherSoftForm";
+    QTest::newRow("about") << &MainFormControls::about << "InfoForm";
 }
 
 void TestMainForm::shouldOpenEachWindowFromItsMenuCommand()
 {
-    QFETCH(QString, command);
+    QFETCH(MenuCommand, command);
     QFETCH(QString, window);
 
-    FormsFixture forms;
+    Questionnaire forms;
     QString opened;
     ModalDriver driver([&opened](QWidget* modal) {
         opened = modal->objectName();
         modal->hide();
         return true;
     });
-    forms.main->findChild<QAction*>(command)->trigger();
+    (forms.controls.*command)->trigger();
 
     QCOMPARE(opened, window);
     QVERIFY(!driver.timedOut());
@@ -278,23 +290,23 @@ void TestMainForm::shouldOpenEachWindowFromItsMenuCommand()
 
 void TestMainForm::shouldCloseOnExit()
 {
-    FormsFixture forms;
-    forms.main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(forms.main.get()));
+    Questionnaire forms;
+    forms.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&forms.form));
 
-    forms.main->findChild<QAction*>("Exit1")->trigger();
+    forms.controls.exit->trigger();
 
-    QVERIFY(!forms.main->isVisible());
+    QVERIFY(!forms.form.isVisible());
 }
 
 void TestMainForm::shouldStayReadableUnderADarkPalette()
 {
     DarkThemeScope darkTheme;
-    FormsFixture forms;
-    forms.main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(forms.main.get()));
+    Questionnaire forms;
+    forms.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&forms.form));
 
-    auto* label = forms.main->findChild<QLabel*>("Label9");
+    QLabel* label = forms.controls.heading;
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         QCOMPARE(label->palette().color(group, QPalette::Window), QColor(Qt::white));
         QVERIFY(label->palette().color(group, QPalette::WindowText).lightness() < 128);

@@ -1,4 +1,5 @@
 #include "ModalDriver.h"
+#include "ResultFormControls.h"
 #include "forms/ResultUnit.h"
 #include "risk/Evaluation.h"
 
@@ -26,14 +27,13 @@ Shown present(TVerdictForm& form, const risk::Answers& answers, int* result = nu
 {
     Shown shown;
     ModalDriver driver([&](QWidget* modal) {
-        auto* label1 = modal->findChild<QLabel*>("Label1");
-        auto* label2 = modal->findChild<QLabel*>("Label2");
-        shown.scoreLine = label1->text();
-        shown.verdict = label2->text();
-        shown.bar = modal->findChild<QProgressBar*>("ProgressBar1")->value();
-        shown.fitsInWindow = modal->rect().contains(label1->geometry()) &&
-                             modal->rect().contains(label2->geometry());
-        modal->findChild<QPushButton*>("BitBtn1")->click();
+        const ResultFormControls controls(*modal);
+        shown.scoreLine = controls.scoreLine->text();
+        shown.verdict = controls.verdict->text();
+        shown.bar = controls.bar->value();
+        shown.fitsInWindow = modal->rect().contains(controls.scoreLine->geometry()) &&
+                             modal->rect().contains(controls.verdict->geometry());
+        controls.close->click();
         return true;
     });
     form.present(risk::evaluate(answers));
@@ -59,12 +59,12 @@ private Q_SLOTS:
 void TestResultForm::shouldReadItsPlaceholdersBeforeTheFirstEvaluation()
 {
     TVerdictForm form;
+    const ResultFormControls controls(form);
     QCOMPARE(form.windowTitle(), "Result of the test...");
-    QCOMPARE(form.findChild<QLabel*>("Label1")->text(), "Label1");
-    QCOMPARE(form.findChild<QLabel*>("Label2")->text(), "Label2");
-    auto* bar = form.findChild<QProgressBar*>("ProgressBar1");
-    QCOMPARE(bar->minimum(), 0);
-    QCOMPARE(bar->maximum(), 63);
+    QCOMPARE(controls.scoreLine->text(), "Label1");
+    QCOMPARE(controls.verdict->text(), "Label2");
+    QCOMPARE(controls.bar->minimum(), 0);
+    QCOMPARE(controls.bar->maximum(), 63);
 }
 
 void TestResultForm::shouldShowAnEvaluation_data()

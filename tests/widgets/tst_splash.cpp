@@ -1,5 +1,9 @@
-#include "FormsFixture.h"
+#include "IntroFormControls.h"
+#include "MainFormControls.h"
 #include "ModalDriver.h"
+#include "app/WindowSet.h"
+#include "forms/IntroUnit.h"
+#include "forms/MainUnit.h"
 
 #include <QTest>
 
@@ -12,10 +16,13 @@ private Q_SLOTS:
 
 void TestSplash::shouldShowOnceFromTheTimerAndCloseItself()
 {
-    FormsFixture forms(FormsFixture::Splash::On);
-    TIntroForm& splash = *forms.intro;
-    QVERIFY(forms.main->ShowIntroFormTimer.isActive());
-    QVERIFY(!splash.WaitingTimer.isActive());
+    const WindowSet windows;
+    TMainForm& main = *windows.forms().MainForm;
+    TIntroForm& splash = *windows.forms().IntroForm;
+    QTimer* showTimer = MainFormControls(main).splashTimer;
+    QTimer* waitingTimer = IntroFormControls(splash).waitingTimer;
+    QVERIFY(showTimer->isActive());
+    QVERIFY(!waitingTimer->isActive());
     QVERIFY(!splash.isVisible());
 
     struct Seen {
@@ -27,15 +34,15 @@ void TestSplash::shouldShowOnceFromTheTimerAndCloseItself()
     ModalDriver driver(
         [&](QWidget* modal) {
             seen.modal = modal->objectName();
-            seen.mainTimerStopped = !forms.main->ShowIntroFormTimer.isActive();
-            seen.waitingTimerRunning = splash.WaitingTimer.isActive();
+            seen.mainTimerStopped = !showTimer->isActive();
+            seen.waitingTimerRunning = waitingTimer->isActive();
             QTest::keyClick(modal, Qt::Key_Escape);
             modal->close();
             seen.stillShownAfterEscapeAndClose = modal->isVisible();
             return true; // left to close itself
         },
         15000);
-    forms.main->show();
+    main.show();
     QTRY_VERIFY_WITH_TIMEOUT(splash.result() == mrOk, 15000);
 
     QCOMPARE(seen.modal, "IntroForm");
@@ -43,8 +50,8 @@ void TestSplash::shouldShowOnceFromTheTimerAndCloseItself()
     QVERIFY(seen.waitingTimerRunning);
     QVERIFY(seen.stillShownAfterEscapeAndClose);
     QVERIFY(!splash.isVisible());
-    QVERIFY(!splash.WaitingTimer.isActive());
-    QVERIFY(!forms.main->ShowIntroFormTimer.isActive());
+    QVERIFY(!waitingTimer->isActive());
+    QVERIFY(!showTimer->isActive());
     QVERIFY(!driver.timedOut());
 }
 

@@ -1,6 +1,7 @@
+#include "BuildSettings.h"
 #include "UrlRecorder.h"
 #include "controls/URLLabel.h"
-#include "platform/CursorTable.h"
+#include "shell/CursorTable.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -40,7 +41,6 @@ class TestURLLabel : public QObject {
 private Q_SLOTS:
     void shouldOpenOnlyWhatIsSafe_data();
     void shouldOpenOnlyWhatIsSafe();
-    void shouldKeepTheCaptionsOwnCase();
     void shouldRaiseItsClickBeforeOpening();
     void shouldOpenFromTheKeyboardAndForAssistiveTools();
     void shouldShowTheBuiltInAddressUntilToldOtherwise();
@@ -102,16 +102,6 @@ void TestURLLabel::shouldOpenOnlyWhatIsSafe()
     QCOMPARE(recorder.opened, opened.isEmpty() ? QStringList() : QStringList{opened});
 }
 
-void TestURLLabel::shouldKeepTheCaptionsOwnCase()
-{
-    QCOMPARE(TURLLabel::addressFor("HTTP://WWW.Pulsora.example", TURLLabel::utHTTP),
-             "HTTP://WWW.Pulsora.example");
-    QCOMPARE(TURLLabel::addressFor("See HTTP://x.example", TURLLabel::utHTTP),
-             "See HTTP://x.example");
-    QCOMPARE(TURLLabel::addressFor("Team@Pulsora.example", TURLLabel::utMailTo),
-             "mailto:Team@Pulsora.example");
-}
-
 void TestURLLabel::shouldRaiseItsClickBeforeOpening()
 {
     UrlRecorder recorder;
@@ -145,7 +135,7 @@ void TestURLLabel::shouldOpenFromTheKeyboardAndForAssistiveTools()
 void TestURLLabel::shouldShowTheBuiltInAddressUntilToldOtherwise()
 {
     TURLLabel link;
-    QCOMPARE(link.text(), QStringLiteral(PULSORA_WEB_ADDRESS));
+    QCOMPARE(link.text(), build::WebAddress);
     QCOMPARE(link.URLType(), TURLLabel::utHTTP);
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// The program's images are read with the format their file name gives. Left to itself, Qt's
+// image reader asks every installed image-format plugin whether it can read a file, which loads
+// them all (SVG with its library, JPEG, GIF, ICO...) the first time any image is read.
+
+// The image in the file, scaled to scaledSize unless that is empty; a null image when the file
+// cannot be read.
+QImage readArtwork(const QString& path, const QSize& scaledSize = {});

@@ -1,0 +1,73 @@
+#include "controls/DropDownList.h"
+
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QFrame>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Draws a list's items as plain rows of one height.
+class FixedHeightDelegate : public QStyledItemDelegate {
+public:
+    FixedHeightDelegate(int height, QObject* parent)
+        : QStyledItemDelegate(parent)
+        , m_height(height)
+    {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), m_height};
+    }
+
+private:
+    int m_height;
+};
+
+} // namespace
+
+DropDownList::DropDownList(QWidget* parent)
+    : QComboBox(parent)
+{}
+
+void DropDownList::setItemHeight(int pixels)
+{
+    m_itemHeight = pixels;
+}
+
+void DropDownList::showPopup()
+{
+    if (m_itemHeight > 0 && m_heightInPopup != m_itemHeight) {
+        QAbstractItemDelegate* replaced = itemDelegate();
+        setItemDelegate(new FixedHeightDelegate(m_itemHeight, this));
+        if (m_heightInPopup > 0)
+            delete replaced;
+        m_heightInPopup = m_itemHeight;
+    }
+    QComboBox::showPopup();
+}
+
+// A pop-up takes the list's font whenever it is built; QComboBox builds it on a font change only
+// to pass the font on. Until the list is first shown, and while it has no pop-up, that is left
+// out, so a window's declared fonts cost nothing here.
+void DropDownList::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange && !m_shownOnce && !popupBuilt()) {
+        // Skipping QComboBox's handling is the point.
+        QWidget::changeEvent(event); // NOLINT(bugprone-parent-virtual-call)
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
+void DropDownList::showEvent(QShowEvent* event)
+{
+    m_shownOnce = true;
+    QComboBox::showEvent(event);
+}
+
+// The pop-up is the list's only child frame.
+bool DropDownList::popupBuilt() const
+{
+    return findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+}

@@ -1,0 +1,119 @@
+#include "controls/UpDown.h"
+
+#include "controls/FocusFrame.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+#include <algorithm>
+
+namespace {
+
+QToolButton* arrowButton(Qt::ArrowType arrow, const QString& name, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setArrowType(arrow);
+    button->setAutoRepeat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAccessibleName(name);
+    return button;
+}
+
+} // namespace
+
+UpDown::UpDown(QWidget* parent)
+    : QWidget(parent)
+    , m_up(arrowButton(Qt::UpArrow, tr("Up"), this))
+    , m_down(arrowButton(Qt::DownArrow, tr("Down"), this))
+{
+    setFocusPolicy(Qt::TabFocus);
+    connect(m_up, &QToolButton::clicked, this, &UpDown::stepUp);
+    connect(m_down, &QToolButton::clicked, this, &UpDown::stepDown);
+}
+
+void UpDown::setPosition(int position)
+{
+    m_position = std::clamp(position, m_minimum, m_maximum);
+}
+
+void UpDown::setBuddy(QLineEdit* buddy)
+{
+    if (m_buddy)
+        m_buddy->removeEventFilter(this);
+    m_buddy = buddy;
+    if (m_buddy)
+        m_buddy->installEventFilter(this);
+}
+
+void UpDown::step(int delta)
+{
+    int start = m_position;
+    if (m_buddy) {
+        bool whole = false;
+        const int typed = m_buddy->text().trimmed().toInt(&whole);
+        if (whole)
+            start = std::clamp(typed, m_minimum, m_maximum);
+    }
+    setPosition(start + delta);
+    if (m_buddy)
+        m_buddy->setText(QString::number(m_position));
+}
+
+bool UpDown::stepForKey(int key)
+{
+    if (key == Qt::Key_Up) {
+        stepUp();
+        return true;
+    }
+    if (key == Qt::Key_Down) {
+        stepDown();
+        return true;
+    }
+    return false;
+}
+
+bool UpDown::eventFilter(QObject* watched, QEvent* event)
+{
+    // The type first: a buddy being destroyed still sends events, and must not be cast then.
+    if (event->type() == QEvent::KeyPress && watched == m_buddy)
+        return stepForKey(static_cast<QKeyEvent*>(event)->key());
+    return QWidget::eventFilter(watched, event);
+}
+
+void UpDown::keyPressEvent(QKeyEvent* event)
+{
+    if (!stepForKey(event->key()))
+        QWidget::keyPressEvent(event);
+}
+
+void UpDown::resizeEvent(QResizeEvent*)
+{
+    placeArrows();
+}
+
+void UpDown::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    placeArrows();
+    update();
+}
+
+void UpDown::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    placeArrows();
+    update();
+}
+
+void UpDown::paintEvent(QPaintEvent*)
+{
+    paintFocusFrame(this);
+}
+
+void UpDown::placeArrows()
+{
+    const QRect area = hasFocus() ? rect().adjusted(1, 1, -1, -1) : rect();
+    const int upper = area.height() / 2;
+    m_up->setGeometry(area.x(), area.y(), area.width(), upper);
+    m_down->setGeometry(area.x(), area.y() + upper, area.width(), area.height() - upper);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// Loads a window's layout from its Designer form: runs setupUi, which builds the controls, and
+// carries out two settings that have no Qt property, which forms declare as dynamic properties:
+//  - "fontPixelSize" (int): the font's character height in pixels; Designer stores only points,
+//    and the fixed layouts are measured in pixels. Drop-down lists take the font without building
+//    their pop-up (see DropDownList).
+//  - "autoSize" (bool, on labels): the label takes the size of its text. Measuring text loads
+//    fonts, so this waits until the window is first shown.
+void loadDeclaredLayout(QWidget* form, const std::function<void()>& setupUi);
