@@ -115,20 +115,6 @@ void TURLLabel::keyPressEvent(QKeyEvent* event)
     }
 }
 
-// QLabel gives a label that can take the keyboard focus a rich-text document for its text, built
-// when the text is set and when the label is polished, which for a hidden window can be at its
-// creation. This plain-text label needs it only once it has the focus, when QLabel builds it too.
-bool TURLLabel::event(QEvent* event)
-{
-    if (event->type() != QEvent::Polish)
-        return QLabel::event(event);
-    const Qt::FocusPolicy policy = focusPolicy();
-    setFocusPolicy(Qt::NoFocus);
-    const bool handled = QLabel::event(event);
-    setFocusPolicy(policy);
-    return handled;
-}
-
 void TURLLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
