@@ -1,14 +1,23 @@
-# The two set-up commands: `make run` and `make test`. Both install what is missing first.
+# The two set-up commands: `make run` and `make test`. Both install what is missing first:
+# `make run` what building and running need, `make test` the tests' needs as well. The quality
+# gates (fuzz, lint, bench, package-check) install their own tools. See scripts/packages/.
 WERROR ?= OFF
 PRESET ?= default
 BUILD_DIR := $(if $(filter asan,$(PRESET)),build-asan,build)
+
+# The package lists a command needs; a target's own value reaches the set-up it depends on.
+LISTS = build run
+test: LISTS = build run test
+bench: LISTS = build run bench
+lint: LISTS = build run lint
+package-check: LISTS = build run test package
 
 .PHONY: all deps configure build run test clean
 
 all: build
 
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh $(LISTS)
 
 configure: deps
 	cmake --preset $(PRESET) -DPULSORA_WERROR=$(WERROR)
@@ -29,7 +38,7 @@ test: build
 	ctest --preset $(PRESET)
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz
 
 # Every window rendered to PNG at scale 1 and 2 under build/screenshots/; the scale-1 set is
 # copied to docs/screenshots/ for the README.
@@ -58,7 +67,8 @@ package-check: package
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := number_text address
 .PHONY: fuzz
-fuzz: deps
+fuzz:
+	@scripts/install-deps.sh build fuzz
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	for target in $(FUZZ_TARGETS); do \
@@ -75,8 +85,11 @@ bench: build
 	cmake --build --preset $(PRESET) --target benchmarks
 	python3 bench/run.py $(BUILD_DIR) $(BENCH_RUNS)
 
-# clang-tidy (the checks in .clang-tidy, findings are errors) and the clang-format check.
+# clang-tidy (the checks in .clang-tidy, findings are errors) on the project's own folders, and
+# the clang-format check.
+LINT_FOLDERS := app artwork bench controls forms risk shell tests text tools
+lint_pattern := $(CURDIR)/($(subst $() ,|,$(LINT_FOLDERS)))/
 .PHONY: lint
 lint: build
-	run-clang-tidy -p $(BUILD_DIR) -quiet "$(CURDIR)/(app|controls|forms|platform|risk|tools|tests|bench)/"
+	run-clang-tidy -p $(BUILD_DIR) -quiet -header-filter '$(lint_pattern)([^/]+/)*[^/]+\.h$$' '$(lint_pattern)'
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror

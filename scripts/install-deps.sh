@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in debian-packages that are not installed yet.
+# Installs the Debian packages of the named lists in scripts/packages/ that are not installed yet.
+#   install-deps.sh LIST...     e.g. install-deps.sh build run
 set -euo pipefail
 
-list="$(dirname "$0")/debian-packages"
-mapfile -t wanted < <(grep -Ev '^[[:space:]]*(#|$)' "$list")
+here=$(dirname "$0")
+[ $# -gt 0 ] || { echo "usage: $0 LIST... (lists: $(ls "$here/packages" | tr '\n' ' '))" >&2; exit 2; }
+
+wanted=()
+for list in "$@"; do
+    file="$here/packages/$list"
+    [ -f "$file" ] || { echo "install-deps: no package list named '$list'" >&2; exit 2; }
+    mapfile -t -O "${#wanted[@]}" wanted < <(grep -Ev '^[[:space:]]*(#|$)' "$file")
+done
 
 missing=()
 for package in "${wanted[@]}"; do
