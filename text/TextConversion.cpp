@@ -1,6 +1,7 @@
 #include "text/TextConversion.h"
 
 #include "text/Exceptions.h"
+#include "text/UserText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -146,7 +147,8 @@ long double StrToFloat(const QString& text, const QLocale& locale)
 {
     if (const auto value = textToFloat(text, locale))
         return *value;
-    throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    throw EConvertError(
+        QStringLiteral("'%1' is not a valid floating point value").arg(isolated(text)));
 }
 
 QString FormatFloat(QStringView picture, long double value, const QLocale& locale)

@@ -15,7 +15,7 @@
 std::optional<long double> textToFloat(QStringView text, const QLocale& locale = QLocale());
 
 // Like textToFloat, but a text that is not a number raises EConvertError with the message
-// "'TEXT' is not a valid floating point value".
+// "'TEXT' is not a valid floating point value", the text set in isolates (see isolated()).
 long double StrToFloat(const QString& text, const QLocale& locale = QLocale());
 
 // Formats a value with a picture of '#' and '0' digit placeholders and at most one '.', such as

@@ -49,7 +49,9 @@ def test_computes_reports_and_keeps_its_state(program):
     press(find(program.window(WEIGHT), "push button", "The ideal weight"))
     box, texts = program.alert()
     check_equal(box.name, "Pulsora", "message box title")
-    check("'abc' is not a valid floating point value." in texts, f"message box texts: {texts}")
+    # The typed text is quoted in Unicode isolates.
+    check("'\u2068abc\u2069' is not a valid floating point value." in texts,
+          f"message box texts: {texts}")
     press(find(box, "push button", "OK"))
     wait_for("the message box to close", lambda: not any(
         w.getRoleName() == "alert" and program.is_showing(w) for w in program.windows()))

@@ -108,14 +108,25 @@ void TestTextConversion::shouldNameTheTextExactlyAsTypedInTheError_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
 
+    // The typed text is set in isolates, U+2068 ... U+2069, so that it cannot reorder the
+    // message around it.
     QTest::newRow("letters") << "abc"
-                             << "'abc' is not a valid floating point value";
-    QTest::newRow("empty") << ""
-                           << "'' is not a valid floating point value";
+                             << QStringLiteral(
+                                    u"'\u2068abc\u2069' is not a valid floating point value");
+    QTest::newRow("empty, with nothing between the apostrophes")
+        << ""
+        << "'' is not a valid floating point value";
     QTest::newRow("blanks kept") << " x "
-                                 << "' x ' is not a valid floating point value";
-    QTest::newRow("a percent sign") << "%1"
-                                    << "'%1' is not a valid floating point value";
+                                 << QStringLiteral(
+                                        u"'\u2068 x \u2069' is not a valid floating point value");
+    QTest::newRow("a percent sign")
+        << "%1" << QStringLiteral(u"'\u2068%1\u2069' is not a valid floating point value");
+    QTest::newRow("a right-to-left override")
+        << QStringLiteral(u"\u202e170")
+        << QStringLiteral(u"'\u2068\u202e170\u2069' is not a valid floating point value");
+    QTest::newRow("Hebrew letters")
+        << QStringLiteral(u"\u05d0\u05d1")
+        << QStringLiteral(u"'\u2068\u05d0\u05d1\u2069' is not a valid floating point value");
 }
 
 void TestTextConversion::shouldNameTheTextExactlyAsTypedInTheError()

@@ -130,18 +130,20 @@ void TestLorentzForm::shouldReportAHeightItCannotUse_data()
 {
     QTest::addColumn<QString>("height");
     QTest::addColumn<int>("gender");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("message"); // after the quoted height
 
-    QTest::newRow("letters") << "abc" << 0 << "Pulsora: 'abc' is not a valid floating point value.";
-    QTest::newRow("empty") << "" << 0 << "Pulsora: '' is not a valid floating point value.";
-    QTest::newRow("the other decimal separator")
-        << "170,33" << 0 << "Pulsora: '170,33' is not a valid floating point value.";
-    QTest::newRow("infinity") << "inf" << 1
-                              << "Pulsora: 'inf' is not a valid floating point value.";
-    QTest::newRow("a man of 50 cm") << "50" << 0 << "Pulsora: '50' is not a valid height.";
-    QTest::newRow("a man of 83.33 cm") << "83.33" << 0 << "Pulsora: '83.33' is not a valid height.";
-    QTest::newRow("a woman of 50 cm") << "50" << 1 << "Pulsora: '50' is not a valid height.";
-    QTest::newRow("a negative height") << "-170" << 1 << "Pulsora: '-170' is not a valid height.";
+    // The messages quote the height set in isolates, U+2068 ... U+2069.
+    const QString notANumber = QStringLiteral("is not a valid floating point value.");
+    const QString notAHeight = QStringLiteral("is not a valid height.");
+    QTest::newRow("letters") << "abc" << 0 << notANumber;
+    QTest::newRow("empty") << "" << 0 << notANumber;
+    QTest::newRow("the other decimal separator") << "170,33" << 0 << notANumber;
+    QTest::newRow("infinity") << "inf" << 1 << notANumber;
+    QTest::newRow("typed right to left") << QStringLiteral(u"\u202e170") << 0 << notANumber;
+    QTest::newRow("a man of 50 cm") << "50" << 0 << notAHeight;
+    QTest::newRow("a man of 83.33 cm") << "83.33" << 0 << notAHeight;
+    QTest::newRow("a woman of 50 cm") << "50" << 1 << notAHeight;
+    QTest::newRow("a negative height") << "-170" << 1 << notAHeight;
 }
 
 void TestLorentzForm::shouldReportAHeightItCannotUse()
@@ -156,7 +158,9 @@ void TestLorentzForm::shouldReportAHeightItCannotUse()
     window.controls.height->setText(height);
     window.controls.gender->setCurrentIndex(gender);
 
-    QCOMPARE(computeAndCollectMessages(window), QStringList{message});
+    const QString quoted = height.isEmpty() ? QString() : QChar(0x2068) + height + QChar(0x2069);
+    QCOMPARE(computeAndCollectMessages(window),
+             QStringList{QStringLiteral("Pulsora: '%1' %2").arg(quoted, message)});
     QCOMPARE(window.controls.result->text(), "65 kg");
     QCOMPARE(window.controls.height->text(), height);
 }
