@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/DisplayCheck.h"
 #include "app/FontConfigPreload.h"
 #include "app/WindowSet.h"
 #include "shell/Application.h"
@@ -7,7 +8,9 @@
 int runProgram(int& argc, char** argv, const std::function<void(Application&)>& onStart)
 {
     FontConfigPreload fonts;
+    DisplayCheck display;
     Application app(argc, argv);
+    display.passed();
     // From here on the toolkit calls fontconfig itself, on this thread only.
     fonts.wait();
     if (onStart)
