@@ -15,6 +15,12 @@ if dpkg-query -W -f='${Status}' pulsora 2>/dev/null | grep -q 'install ok instal
     exit 1
 fi
 
+recommends=$(dpkg-deb -f "$deb" Recommends)
+if [[ ! ", $recommends," =~ ", qt6-wayland," ]]; then
+    echo "install-test: the package should recommend qt6-wayland (Recommends: $recommends)" >&2
+    exit 1
+fi
+
 trap 'dpkg --purge pulsora >/dev/null' EXIT
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb"
 "$here/../e2e/run-session.sh" "$here/test_installed.py" /usr/bin/pulsora

@@ -25,6 +25,19 @@ def window_icon_sizes(pid):
     return sizes
 
 
+def window_classes(pid):
+    """The class part of WM_CLASS of each visible window of the process."""
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                         capture_output=True, text=True).stdout.split()
+    classes = []
+    for window in ids:
+        wm_class = subprocess.run(["xprop", "-id", window, "-notype", "WM_CLASS"],
+                                  capture_output=True, text=True).stdout
+        # WM_CLASS = "instance", "class"
+        classes += re.findall(r'"[^"]*", "([^"]*)"', wm_class)
+    return classes
+
+
 def test_installed_program_shows_its_window_and_icon(program):
     program.ready()
     sizes = wait_for("a window icon", lambda: window_icon_sizes(program.process.pid))
@@ -34,6 +47,11 @@ def test_installed_program_shows_its_window_and_icon(program):
     with open(entry) as desktop:
         lines = desktop.read().splitlines()
     check("Exec=pulsora" in lines and f"Icon={APP_ID}" in lines, f"desktop entry {lines}")
+    # Docks tie the windows to the entry by their class.
+    startup_class = [line.split("=", 1)[1] for line in lines if line.startswith("StartupWMClass=")]
+    classes = wait_for("the window class", lambda: window_classes(program.process.pid))
+    check(startup_class and all(c == startup_class[0] for c in classes),
+          f"window classes {classes} against StartupWMClass {startup_class}")
     for size in (16, 32, 48, 64, 128, 256):
         check(os.path.isfile(f"/usr/share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png"),
               f"{size} pixel icon installed")
