@@ -83,9 +83,11 @@ void DisplayCheck::handle(QtMsgType type, const QMessageLogContext& context, con
         std::fflush(stderr);
         _exit(1);
     }
+    // While the application object connects, what is not the loader's is the platform's: the
+    // Wayland plugin reports without a category.
     if (category == "qt.qpa.plugin")
         lastLoaderMessage = message;
-    else if (category.startsWith("qt.qpa."))
+    else
         lastPlatformMessage = message;
     if (held)
         held->append({type, category, message});
