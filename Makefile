@@ -40,16 +40,20 @@ test: build
 clean:
 	rm -rf build build-asan build-fuzz
 
-# Every window rendered to PNG at scale 1 and 2 under build/screenshots/; the scale-1 set is
-# copied to docs/screenshots/ for the README.
+# Every window rendered to PNG at scale 1 and 2 under build/screenshots/, in a light and a dark
+# theme; the scale-1 sets are copied to docs/screenshots/ (dark/ for the dark one).
 .PHONY: screenshots package package-check
 screenshots: build
 	for scale in 1 2; do \
 		QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$$scale \
 			$(BUILD_DIR)/tools/pulsora-screenshots $(BUILD_DIR)/screenshots/$${scale}x || exit 1; \
+		QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$$scale \
+			$(BUILD_DIR)/tools/pulsora-screenshots $(BUILD_DIR)/screenshots/dark/$${scale}x --dark \
+			|| exit 1; \
 	done
-	mkdir -p docs/screenshots
+	mkdir -p docs/screenshots/dark
 	cp $(BUILD_DIR)/screenshots/1x/*.png docs/screenshots/
+	cp $(BUILD_DIR)/screenshots/dark/1x/*.png docs/screenshots/dark/
 
 # The Debian package, under build/package/.
 package: build

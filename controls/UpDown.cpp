@@ -4,14 +4,47 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainterPath>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 #include <algorithm>
 
 namespace {
 
+// An arrow button whose arrow is drawn in the full text colour of its palette: the style draws
+// it half transparent, which leaves too little contrast on dark themes.
+class ArrowButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        option.features &= ~QStyleOptionToolButton::Arrow;
+        option.arrowType = Qt::NoArrow;
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+
+        const QPointF centre = QRectF(rect()).center();
+        const qreal half = std::min(4.0, std::min(width(), height()) / 3.0);
+        const qreal rise = arrowType() == Qt::UpArrow ? -half / 2 : half / 2;
+        QPainterPath arrow;
+        arrow.moveTo(centre.x() - half, centre.y() - rise);
+        arrow.lineTo(centre.x() + half, centre.y() - rise);
+        arrow.lineTo(centre.x(), centre.y() + rise);
+        arrow.closeSubpath();
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+        painter.fillPath(arrow, palette().color(group, QPalette::ButtonText));
+    }
+};
+
 QToolButton* arrowButton(Qt::ArrowType arrow, const QString& name, QWidget* parent)
 {
-    auto* button = new QToolButton(parent);
+    auto* button = new ArrowButton(parent);
     button->setArrowType(arrow);
     button->setAutoRepeat(true);
     button->setFocusPolicy(Qt::NoFocus);

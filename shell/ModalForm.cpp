@@ -3,9 +3,36 @@
 #include "shell/Application.h"
 
 #include <QAbstractButton>
+#include <QEvent>
+#include <QIcon>
+#include <QPainter>
 #include <QScreen>
 #include <QStyle>
 #include <QWindow>
+
+namespace {
+
+// The style's close glyph is drawn black; painted in the button's text colour instead, it shows
+// on dark themes too.
+QIcon closeGlyph(const QAbstractButton* button)
+{
+    const QIcon standard = button->style()->standardIcon(QStyle::SP_DialogCloseButton);
+    QIcon glyph;
+    for (const QSize& size : standard.availableSizes()) {
+        for (auto [mode, group] : {std::pair{QIcon::Normal, QPalette::Active},
+                                   std::pair{QIcon::Disabled, QPalette::Disabled}}) {
+            QPixmap pixmap = standard.pixmap(size, 1.0);
+            QPainter painter(&pixmap);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            painter.fillRect(pixmap.rect(), button->palette().color(group, QPalette::ButtonText));
+            painter.end();
+            glyph.addPixmap(pixmap, mode);
+        }
+    }
+    return glyph;
+}
+
+} // namespace
 
 ModalForm::ModalForm(QWidget* parent)
     : QDialog(parent)
@@ -41,14 +68,27 @@ void ModalForm::setBorder(Border border, CloseBox closeBox)
 void ModalForm::setCloseKind(QAbstractButton* button)
 {
     m_closeButton = button;
+    // Tests find the buttons that carry the close glyph by this.
+    button->setProperty("closeKind", true);
     connect(button, &QAbstractButton::clicked, this, &QDialog::close);
+    button->installEventFilter(this);
 }
 
 void ModalForm::showEvent(QShowEvent* event)
 {
-    if (m_closeButton && m_closeButton->icon().isNull())
-        m_closeButton->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    if (m_closeButton && !m_glyphShown) {
+        m_closeButton->setIcon(closeGlyph(m_closeButton));
+        m_glyphShown = true;
+    }
     QDialog::showEvent(event);
+}
+
+// The button's own palette change: the window's comes before its children take the new colours.
+bool ModalForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_closeButton && event->type() == QEvent::PaletteChange && m_glyphShown)
+        m_closeButton->setIcon(closeGlyph(m_closeButton));
+    return QDialog::eventFilter(watched, event);
 }
 
 int ModalForm::showModal()

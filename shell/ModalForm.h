@@ -36,14 +36,17 @@ public:
 protected:
     // Call after the declared layout is loaded: a fixed-size frame keeps the declared size.
     void setBorder(Border border, CloseBox closeBox);
-    // Makes a button of the close kind: it closes the window and shows the style's close glyph.
+    // Makes a button of the close kind: it closes the window and shows the style's close glyph,
+    // in the button's text colour.
     void setCloseKind(QAbstractButton* button);
 
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void stayAboveMainForm();
 
     // The glyph is looked up in the icon theme, which is slow, so it waits for the first showing.
     QAbstractButton* m_closeButton = nullptr;
+    bool m_glyphShown = false;
 };

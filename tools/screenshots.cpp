@@ -1,5 +1,7 @@
-// Renders every window of the program to PNG files in the folder given as the only argument,
-// at the device pixel ratio given by QT_SCALE_FACTOR. Runs on any platform plugin, offscreen too.
+// Renders every window of the program to PNG files in a folder, at the device pixel ratio given
+// by QT_SCALE_FACTOR: pulsora-screenshots FOLDER [--dark]. With --dark the windows are shown in
+// the colours of a dark desktop theme (KDE's Breeze Dark). Runs on any platform plugin, offscreen
+// too.
 
 #include "LorentzFormControls.h"
 #include "MainFormControls.h"
@@ -10,11 +12,28 @@
 #include "risk/Evaluation.h"
 #include "shell/Application.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPalette>
 #include <QPixmap>
 #include <QTextStream>
 
 namespace {
+
+QPalette breezeDark()
+{
+    const QColor window(49, 54, 59);
+    const QColor text(239, 240, 241);
+    QPalette dark(window, window);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        dark.setColor(group, QPalette::WindowText, text);
+        dark.setColor(group, QPalette::ButtonText, text);
+        dark.setColor(group, QPalette::Text, text);
+        dark.setColor(group, QPalette::Base, QColor(35, 38, 41));
+        dark.setColor(group, QPalette::Highlight, QColor(61, 174, 233));
+    }
+    return dark;
+}
 
 bool save(QWidget* window, const QString& folder, const QString& name)
 {
@@ -33,10 +52,13 @@ int main(int argc, char* argv[])
 {
     Application app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 2) {
-        QTextStream(stderr) << "usage: pulsora-screenshots FOLDER" << Qt::endl;
+    const bool dark = arguments.size() == 3 && arguments.at(2) == QLatin1String("--dark");
+    if (arguments.size() != 2 && !dark) {
+        QTextStream(stderr) << "usage: pulsora-screenshots FOLDER [--dark]" << Qt::endl;
         return 2;
     }
+    if (dark)
+        QApplication::setPalette(breezeDark());
     const QString& folder = arguments.at(1);
     QDir().mkpath(folder);
     // The splash is rendered on its own below.

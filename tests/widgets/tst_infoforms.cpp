@@ -1,4 +1,5 @@
 #include "BuildSettings.h"
+#include "ContrastMeasure.h"
 #include "DarkPalette.h"
 #include "InfoFormControls.h"
 #include "ModalDriver.h"
@@ -9,11 +10,12 @@
 #include "forms/RuleUnit.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
-#include <cmath>
 #include <functional>
 
 namespace {
@@ -26,20 +28,11 @@ bool fitsItsBox(const QLabel* label)
     return label->heightForWidth(label->width()) <= label->height();
 }
 
-double luminance(const QColor& colour)
+// A strong red of any lightness.
+bool isRed(const QColor& colour)
 {
-    auto channel = [](double c) {
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-           0.0722 * channel(colour.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    const QColor hsl = colour.toHsl();
+    return (hsl.hslHue() <= 10 || hsl.hslHue() >= 350) && hsl.hslSaturation() >= 200;
 }
 
 // Shows a window modally, tries to close it the given way, then ends the show with `finish`.
@@ -77,6 +70,7 @@ private Q_SLOTS:
     void shouldShowTheGuidanceTexts();
     void shouldKeepEveryTextInsideItsBox();
     void shouldStayReadableUnderADarkPalette();
+    void shouldShowTheHeredityNoteInARedThatCanBeRead();
 };
 
 void TestInfoForms::shouldShowTheAboutWindowAsDeclared()
@@ -190,8 +184,7 @@ void TestInfoForms::shouldShowTheGuidanceTexts()
     const QLabel* shown = WellDoFormControls(guidance).lines.at(line);
     QCOMPARE(shown->objectName(), QString::fromLatin1(QTest::currentDataTag()));
     QCOMPARE(shown->text(), text);
-    QCOMPARE(shown->palette().color(QPalette::Active, QPalette::WindowText) == QColor(Qt::red),
-             red);
+    QCOMPARE(isRed(shown->palette().color(QPalette::Active, QPalette::WindowText)), red);
 }
 
 void TestInfoForms::shouldKeepEveryTextInsideItsBox()
@@ -213,17 +206,30 @@ void TestInfoForms::shouldStayReadableUnderADarkPalette()
 {
     DarkThemeScope darkTheme;
     TInfoForm about;
-    TWellDoForm guidance;
 
     const QLabel* notice = InfoFormControls(about).notice;
     QCOMPARE(notice->palette().color(QPalette::Window), QColor(Qt::white));
     QVERIFY(contrast(notice->palette().color(QPalette::WindowText), Qt::white) >= 4.5);
-    const WellDoFormControls guidanceControls(guidance);
-    for (const QLabel* red : {guidanceControls.lines[2], guidanceControls.lines[3]}) {
-        const QPalette colours = red->palette();
-        QVERIFY2(contrast(colours.color(QPalette::WindowText), colours.color(QPalette::Window)) >=
-                     3,
-                 qPrintable(red->objectName()));
+}
+
+// The heredity note stays red, in a shade that reads on the theme's background, and follows a
+// change of theme while the window exists.
+void TestInfoForms::shouldShowTheHeredityNoteInARedThatCanBeRead()
+{
+    TWellDoForm guidance;
+    const WellDoFormControls controls(guidance);
+    const QPalette light = QApplication::style()->standardPalette();
+    for (const QPalette& theme : {light, darkPalette(), light}) {
+        QApplication::setPalette(theme);
+        for (const QLabel* red : {controls.lines[2], controls.lines[3]}) {
+            const QPalette colours = red->palette();
+            const QColor text = colours.color(QPalette::Active, QPalette::WindowText);
+            const QString what = red->objectName() + QLatin1Char(' ') + text.name();
+            QVERIFY2(isRed(text), qPrintable(what));
+            QVERIFY2(contrast(text, colours.color(QPalette::Active, QPalette::Window)) >= 4.5,
+                     qPrintable(what));
+            QCOMPARE(colours.color(QPalette::Inactive, QPalette::WindowText), text);
+        }
     }
 }
 
