@@ -1,6 +1,9 @@
 #include "controls/DropDownList.h"
 
+#include "controls/DropDownListAccessible.h"
+
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QEvent>
 #include <QFrame>
 #include <QStyledItemDelegate>
@@ -28,7 +31,10 @@ private:
 
 DropDownList::DropDownList(QWidget* parent)
     : QComboBox(parent)
-{}
+{
+    installDropDownListAccessibility();
+    atspi::offerSelection(this, this);
+}
 
 void DropDownList::setItemHeight(int pixels)
 {
@@ -70,4 +76,28 @@ void DropDownList::showEvent(QShowEvent* event)
 bool DropDownList::popupBuilt() const
 {
     return findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+int DropDownList::selectedRow() const
+{
+    return currentIndex();
+}
+
+bool DropDownList::selectRow(int row)
+{
+    if (row < 0 || row >= count())
+        return false;
+    setCurrentIndex(row);
+    return true;
+}
+
+QList<QAccessibleInterface*> DropDownList::selectionHolders() const
+{
+    return {QAccessible::queryAccessibleInterface(const_cast<DropDownList*>(this)), rows()};
+}
+
+// The pop-up list is built here, if it is not yet: only assistive tools ask for it.
+QAccessibleInterface* DropDownList::rows() const
+{
+    return QAccessible::queryAccessibleInterface(view());
 }

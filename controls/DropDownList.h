@@ -1,11 +1,14 @@
 #pragma once
 
+#include "atspi/SelectionBridge.h"
+
 #include <QComboBox>
 
 // A drop-down list whose items may all have one height, in pixels. Its pop-up list is built when
 // it is first needed, normally when it first opens: until then the control holds only its
-// items, which keeps hidden windows cheap to create.
-class DropDownList : public QComboBox {
+// items, which keeps hidden windows cheap to create. Assistive tools see its answer as the
+// selected item of its list, and may choose one there.
+class DropDownList : public QComboBox, private atspi::SelectionProvider {
     Q_OBJECT
     Q_PROPERTY(int itemHeight READ itemHeight WRITE setItemHeight)
 
@@ -24,6 +27,11 @@ protected:
 
 private:
     bool popupBuilt() const;
+
+    int selectedRow() const override;
+    bool selectRow(int row) override;
+    QList<QAccessibleInterface*> selectionHolders() const override;
+    QAccessibleInterface* rows() const override;
 
     int m_itemHeight = 0;
     int m_heightInPopup = 0;

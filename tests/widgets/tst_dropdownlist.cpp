@@ -1,6 +1,8 @@
 #include "controls/DropDownList.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QTest>
 
@@ -54,6 +56,8 @@ private Q_SLOTS:
     void shouldTakeTheSizeOfItsFont();
     void shouldGiveEachItemTheItemHeight_data();
     void shouldGiveEachItemTheItemHeight();
+    void shouldTakeTheFocusWhenAnAssistiveToolAsks();
+    void shouldBeAComboBoxNamedAfterItsAnswer();
 };
 
 void TestDropDownList::shouldOpenInTheListsFont_data()
@@ -128,6 +132,43 @@ void TestDropDownList::shouldGiveEachItemTheItemHeight()
     fixture.list->showPopup();
     QCOMPARE(fixture.list->view()->sizeHintForRow(2), secondHeight);
     fixture.list->hidePopup();
+}
+
+void TestDropDownList::shouldTakeTheFocusWhenAnAssistiveToolAsks()
+{
+    ListFixture fixture;
+    auto* other = new QWidget(&fixture.window);
+    other->setFocusPolicy(Qt::StrongFocus);
+    fixture.show();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+    other->setFocus();
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(fixture.list)->actionInterface();
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+
+    actions->doAction(QAccessibleActionInterface::setFocusAction());
+
+    QTRY_VERIFY(fixture.list->hasFocus());
+}
+
+void TestDropDownList::shouldBeAComboBoxNamedAfterItsAnswer()
+{
+    ListFixture fixture;
+    fixture.list->setCurrentIndex(-1);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(fixture.list);
+    QCOMPARE(accessible->role(), QAccessible::ComboBox);
+    QCOMPARE(accessible->childCount(), 1);
+    QCOMPARE(accessible->child(0)->object(), fixture.list->view());
+    QCOMPARE(accessible->indexOfChild(accessible->child(0)), 0);
+    QCOMPARE(accessible->child(0)->childCount(), 3);
+    QCOMPARE(accessible->text(QAccessible::Value), QString());
+
+    fixture.list->setCurrentIndex(1);
+
+    QCOMPARE(accessible->text(QAccessible::Name), "two");
+    QCOMPARE(accessible->text(QAccessible::Value), "two");
+    QVERIFY(accessible->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::showMenuAction()));
 }
 
 QTEST_MAIN(TestDropDownList)

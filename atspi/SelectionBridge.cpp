@@ -1,0 +1,217 @@
+#include "atspi/SelectionBridge.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
+#include <QHash>
+#include <QPointer>
+
+namespace atspi {
+namespace {
+
+const QString ObjectsPath = QStringLiteral("/org/a11y/atspi/accessible");
+const QString NullPath = QStringLiteral("/org/a11y/atspi/null");
+const QString SelectionInterface = QStringLiteral("org.a11y.atspi.Selection");
+
+QString pathOf(QAccessibleInterface* accessible)
+{
+    if (!accessible)
+        return NullPath;
+    return ObjectsPath + QLatin1Char('/') + QString::number(QAccessible::uniqueId(accessible));
+}
+
+// The interfaces Qt's bridge lists for an accessible object, as it decides them, and Selection.
+QStringList interfacesOf(QAccessibleInterface* accessible)
+{
+    QStringList names{QStringLiteral("org.a11y.atspi.Accessible"),
+                      QStringLiteral("org.a11y.atspi.Component")};
+    if (accessible->actionInterface() || accessible->valueInterface())
+        names.append(QStringLiteral("org.a11y.atspi.Action"));
+    if (accessible->textInterface())
+        names.append(QStringLiteral("org.a11y.atspi.Text"));
+    if (accessible->editableTextInterface())
+        names.append(QStringLiteral("org.a11y.atspi.EditableText"));
+    if (accessible->valueInterface())
+        names.append(QStringLiteral("org.a11y.atspi.Value"));
+    if (accessible->tableInterface())
+        names.append(QStringLiteral("org.a11y.atspi.Table"));
+    names.append(SelectionInterface);
+    return names;
+}
+
+// Stands in front of Qt's bridge on the accessibility bus: answers the calls that concern the
+// offered selections, and hands every other call to the bridge, unchanged. It lives on the main
+// thread, as the bridge does, and so does everything it calls.
+class Bridge : public QDBusVirtualObject, public QAccessible::ActivationObserver {
+public:
+    static Bridge& instance()
+    {
+        static auto* bridge = new Bridge(QCoreApplication::instance());
+        return *bridge;
+    }
+
+    void offer(QObject* control, SelectionProvider* provider)
+    {
+        m_offers.insert(control, provider);
+        connect(control, &QObject::destroyed, this, &Bridge::forget);
+        // Once the control is whole: it offers its selection from its constructor.
+        if (QAccessible::isActive())
+            QMetaObject::invokeMethod(
+                this, [this, control = QPointer<QObject>(control)] { attach(control); },
+                Qt::QueuedConnection);
+    }
+
+    // Qt's bridge tells that it is active before it serves its objects on the bus, so the
+    // controls are attached once it has.
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (!active)
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                for (QObject* control : m_offers.keys())
+                    attach(control);
+            },
+            Qt::QueuedConnection);
+    }
+
+    QString introspect(const QString& path) const override
+    {
+        return m_qtBridge ? m_qtBridge->introspect(path) : QString();
+    }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        if (handled(message, connection))
+            return true;
+        return m_qtBridge && m_qtBridge->handleMessage(message, connection);
+    }
+
+private:
+    explicit Bridge(QObject* parent)
+        : QDBusVirtualObject(parent)
+    {
+        QAccessible::installActivationObserver(this);
+    }
+
+    ~Bridge() override { QAccessible::removeActivationObserver(this); }
+
+    // Learns the paths of the control's accessible objects, and stands in front of the bridge.
+    void attach(QObject* control)
+    {
+        SelectionProvider* provider = m_offers.value(control);
+        if (!provider || !standInFront())
+            return;
+        for (QAccessibleInterface* holder : provider->selectionHolders()) {
+            if (holder)
+                m_holders.insert(QAccessible::uniqueId(holder), control);
+        }
+    }
+
+    void forget(QObject* control)
+    {
+        m_offers.remove(control);
+        m_holders.removeIf([control](const auto& entry) { return entry.value() == control; });
+    }
+
+    // Qt's bridge serves its objects anew each time it is enabled again.
+    bool standInFront()
+    {
+        // The bridge names its connection to the accessibility bus "a11y", and serves every
+        // accessible object below one path.
+        QDBusConnection bus(QStringLiteral("a11y"));
+        QObject* serving = bus.objectRegisteredAt(ObjectsPath);
+        if (serving == this)
+            return true;
+        auto* qtBridge = qobject_cast<QDBusVirtualObject*>(serving);
+        if (!bus.isConnected() || !qtBridge)
+            return false;
+        bus.unregisterObject(ObjectsPath, QDBusConnection::UnregisterTree);
+        if (!bus.registerVirtualObject(ObjectsPath, this, QDBusConnection::SubPath)) {
+            bus.registerVirtualObject(ObjectsPath, qtBridge, QDBusConnection::SubPath);
+            return false;
+        }
+        m_qtBridge = qtBridge;
+        return true;
+    }
+
+    bool handled(const QDBusMessage& call, const QDBusConnection& connection)
+    {
+        const auto id = call.path().section(QLatin1Char('/'), -1).toUInt();
+        QObject* control = m_holders.value(id);
+        SelectionProvider* provider = m_offers.value(control);
+        QAccessibleInterface* holder = provider ? QAccessible::accessibleInterface(id) : nullptr;
+        if (!holder)
+            return false;
+        const QString interface = call.interface();
+        const QString member = call.member();
+        const QVariantList arguments = call.arguments();
+        const int selected = provider->selectedRow();
+        const int count = selected >= 0 ? 1 : 0;
+
+        QVariantList reply;
+        if (interface == QLatin1String("org.a11y.atspi.Accessible") &&
+            member == QLatin1String("GetInterfaces")) {
+            reply << interfacesOf(holder);
+        } else if (interface == QLatin1String("org.freedesktop.DBus.Properties") &&
+                   arguments.value(0).toString() == SelectionInterface) {
+            if (member == QLatin1String("Get") &&
+                arguments.value(1).toString() == QLatin1String("NSelectedChildren"))
+                reply << QVariant::fromValue(QDBusVariant(count));
+            else if (member == QLatin1String("GetAll"))
+                reply << QVariantMap{{QStringLiteral("NSelectedChildren"), count}};
+            else
+                return false;
+        } else if (interface == SelectionInterface) {
+            const int index = arguments.value(0).toInt();
+            // A control's own selection is the row of its list: the list stands for it.
+            const bool onRows = holder == provider->rows();
+            if (member == QLatin1String("GetSelectedChild")) {
+                QAccessibleInterface* rows = provider->rows();
+                reply << reference(connection, index == 0 && selected >= 0 && rows
+                                                   ? rows->child(selected)
+                                                   : nullptr);
+            } else if (member == QLatin1String("IsChildSelected")) {
+                reply << (onRows && index >= 0 && index == selected);
+            } else if (member == QLatin1String("SelectChild")) {
+                reply << (onRows && provider->selectRow(index));
+            } else {
+                // Deselecting or clearing: a drop-down list keeps its answer.
+                reply << false;
+            }
+        } else {
+            return false;
+        }
+        connection.send(call.createReply(reply));
+        return true;
+    }
+
+    // An accessible object's reference: the bus name of this program and the object's path.
+    static QVariant reference(const QDBusConnection& connection, QAccessibleInterface* accessible)
+    {
+        QDBusArgument argument;
+        argument.beginStructure();
+        argument << connection.baseService() << QDBusObjectPath(pathOf(accessible));
+        argument.endStructure();
+        return QVariant::fromValue(argument);
+    }
+
+    QHash<QObject*, SelectionProvider*> m_offers;
+    QHash<QAccessible::Id, QObject*> m_holders;
+    QPointer<QDBusVirtualObject> m_qtBridge;
+};
+
+} // namespace
+
+void offerSelection(QObject* control, SelectionProvider* provider)
+{
+    Bridge::instance().offer(control, provider);
+}
+
+} // namespace atspi

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+
+class QAccessibleInterface;
+class QObject;
+
+// Qt 6.4's bridge to the AT-SPI accessibility bus offers no Selection interface, so assistive
+// tools cannot ask a list which of its items is selected; screen readers read the answer of a
+// drop-down list that way, and stay silent without it. This adds the interface, on the bridge's
+// own D-Bus connection, for the controls that offer a selection.
+namespace atspi {
+
+// What a control with a list of rows tells about its selection.
+class SelectionProvider {
+public:
+    virtual ~SelectionProvider() = default;
+
+    // The selected row, or -1 when none is.
+    virtual int selectedRow() const = 0;
+    // Selects a row as the user would; false when the row cannot be selected.
+    virtual bool selectRow(int row) = 0;
+    // The accessible objects that answer for the selection: the control and its list.
+    virtual QList<QAccessibleInterface*> selectionHolders() const = 0;
+    // The accessible object whose children are the rows.
+    virtual QAccessibleInterface* rows() const = 0;
+};
+
+// Offers the provider's selection on the accessibility bus for as long as `control` lives. The
+// accessible objects are asked for only while assistive tools are connected.
+void offerSelection(QObject* control, SelectionProvider* provider);
+
+} // namespace atspi

@@ -1,0 +1,77 @@
+#include "controls/DropDownListAccessible.h"
+
+#include "controls/DropDownList.h"
+
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+
+namespace {
+
+// Qt's combo box interface as it stands on Linux, with the set-focus action it leaves out: the
+// name is the current answer (the question comes through the label's relation), the one child is
+// the list of answers, and the actions open and close that list.
+class DropDownListAccessible : public QAccessibleWidget {
+public:
+    explicit DropDownListAccessible(DropDownList* list)
+        : QAccessibleWidget(list, QAccessible::ComboBox)
+    {}
+
+    int childCount() const override { return 1; }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == list()->view() ? 0 : -1;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name || kind == QAccessible::Value) {
+            if (!list()->currentText().isEmpty())
+                return list()->currentText();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction() || action == pressAction()) {
+            if (list()->view()->isVisible())
+                list()->hidePopup();
+            else
+                list()->showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    DropDownList* list() const { return static_cast<DropDownList*>(widget()); }
+};
+
+QAccessibleInterface* createDropDownListAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("DropDownList"))
+        return new DropDownListAccessible(static_cast<DropDownList*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installDropDownListAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(createDropDownListAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
