@@ -1,7 +1,9 @@
 #include "controls/UpDown.h"
 
 #include "controls/FocusFrame.h"
+#include "controls/UpDownAccessible.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainterPath>
@@ -59,6 +61,7 @@ UpDown::UpDown(QWidget* parent)
     , m_up(arrowButton(Qt::UpArrow, tr("Up"), this))
     , m_down(arrowButton(Qt::DownArrow, tr("Down"), this))
 {
+    installUpDownAccessibility();
     setFocusPolicy(Qt::TabFocus);
     connect(m_up, &QToolButton::clicked, this, &UpDown::stepUp);
     connect(m_down, &QToolButton::clicked, this, &UpDown::stepDown);
@@ -78,18 +81,29 @@ void UpDown::setBuddy(QLineEdit* buddy)
         m_buddy->installEventFilter(this);
 }
 
-void UpDown::step(int delta)
+int UpDown::value() const
 {
-    int start = m_position;
     if (m_buddy) {
         bool whole = false;
         const int typed = m_buddy->text().trimmed().toInt(&whole);
         if (whole)
-            start = std::clamp(typed, m_minimum, m_maximum);
+            return std::clamp(typed, m_minimum, m_maximum);
     }
-    setPosition(start + delta);
+    return m_position;
+}
+
+void UpDown::step(int delta)
+{
+    setValue(value() + delta);
+}
+
+void UpDown::setValue(int value)
+{
+    setPosition(value);
     if (m_buddy)
         m_buddy->setText(QString::number(m_position));
+    QAccessibleValueChangeEvent changed(this, m_position);
+    QAccessible::updateAccessibility(&changed);
 }
 
 bool UpDown::stepForKey(int key)

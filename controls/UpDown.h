@@ -8,7 +8,8 @@ class QToolButton;
 
 // A pair of arrows that step a whole number in an edit box, its buddy, between a minimum and a
 // maximum without wrapping around. The Up and Down keys step it too, in the buddy or on the
-// arrows. The buddy stays a free edit box: the user may type any text into it.
+// arrows. The buddy stays a free edit box: the user may type any text into it. Assistive tools
+// see a spin button with the number as its value.
 class UpDown : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int minimum READ minimum WRITE setMinimum)
@@ -27,6 +28,12 @@ public:
 
     void setBuddy(QLineEdit* buddy);
 
+    // The number a step starts from: the buddy's text when it holds a whole number, brought
+    // into the range, else the position.
+    int value() const;
+    // Sets the number, brought into the range, and writes it in the buddy, as a step does.
+    void setValue(int value);
+
 public Q_SLOTS:
     void stepUp() { step(+1); }
     void stepDown() { step(-1); }
@@ -40,7 +47,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // A step starts from the buddy's text when it holds a whole number, else from the position.
     void step(int delta);
     bool stepForKey(int key);
     // With the focus, the arrows leave a pixel free around them for the focus frame.

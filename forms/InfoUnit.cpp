@@ -11,6 +11,11 @@ TInfoForm::TInfoForm(QWidget* parent)
     loadDeclaredLayout(this, [this] { ui->setupUi(this); });
     setBorder(Border::Single, CloseBox::Hidden);
     bindHandler(ui->BitBtn3, &QPushButton::clicked, this, &TInfoForm::BitBtn3Click);
+    // OK comes first in the tab order; the tab bar, created first, would take the focus.
+    ui->BitBtn3->setFocus();
+    // The notice ends in the web address, which the link beside it shows: screen readers speak
+    // the window's labels when it opens, and a link is not one.
+    ui->Label7->setAccessibleName(ui->Label7->text() + QLatin1Char(' ') + ui->URLLabel1->text());
 }
 
 TInfoForm::~TInfoForm() = default;

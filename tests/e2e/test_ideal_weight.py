@@ -42,7 +42,9 @@ def test_computes_reports_and_keeps_its_state(program):
     wait_for("65 kg", lambda: text_of(result_label(program.window(WEIGHT))) == "65 kg")
 
     # The up arrow steps the height from the typed value.
-    press(find(program.window(WEIGHT), "push button", "Up"))
+    arrows = find(program.window(WEIGHT), "spin button", "Height")
+    actions = arrows.queryAction()
+    actions.doAction([actions.getName(i) for i in range(actions.nActions)].index("Increase"))
     wait_for("height 171", lambda: edit_text(find(program.window(WEIGHT), "text")) == "171")
 
     enter_height(program, "abc")

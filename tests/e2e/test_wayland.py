@@ -17,12 +17,19 @@ def test_starts_scores_and_exits_on_wayland(program):
     wait_for("the splash window", program.splash, timeout=10)
     wait_for("the splash window to close", lambda: program.splash() is None, timeout=15)
 
+    # Answered through each list's selection, as an assistive tool chooses: man (5), from 21 to
+    # 30 years old (2), no known cardiac heredity (1), 14 (3), not smoker (0), no (0); the three
+    # left open count 7, 7 and 8.
+    for index, row in enumerate([3, 1, 0, 2, 0, 1]):
+        lists = descendants(program.window(MAIN), "combo box")
+        check(lists[index][0].querySelection().selectChild(row), f"answer {index + 1} taken")
+    wait_for("the sixth answer", lambda: descendants(program.window(MAIN), "combo box")[5]
+             .name == "no")
     press(find(program.window(MAIN), "push button", "What is the risk ?"))
     dialog = program.window(RESULT)
     check_equal([text_of(label) for label in descendants(dialog, "label")],
-                ["You have scored 63 / 63 points", "the risks are very great.  See your doctor."],
-                "result texts")
-    check_equal(value_of(find(dialog, "progress bar")), 63.0, "score bar")
+                ["You have scored 33 / 63 points", "the risks are great."], "result texts")
+    check_equal(value_of(find(dialog, "progress bar")), 33.0, "score bar")
     press(find(dialog, "push button", "Close"))
     program.wait_closed(RESULT)
 

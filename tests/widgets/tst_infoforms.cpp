@@ -71,6 +71,8 @@ private Q_SLOTS:
     void shouldKeepEveryTextInsideItsBox();
     void shouldStayReadableUnderADarkPalette();
     void shouldShowTheHeredityNoteInARedThatCanBeRead();
+    void shouldOpenTheAboutWindowOnOkWithItsWholeNoticeSpoken();
+    void shouldLetTheKeyboardMoveThroughTheGuidance();
 };
 
 void TestInfoForms::shouldShowTheAboutWindowAsDeclared()
@@ -231,6 +233,34 @@ void TestInfoForms::shouldShowTheHeredityNoteInARedThatCanBeRead()
             QCOMPARE(colours.color(QPalette::Inactive, QPalette::WindowText), text);
         }
     }
+}
+
+void TestInfoForms::shouldOpenTheAboutWindowOnOkWithItsWholeNoticeSpoken()
+{
+    TInfoForm about;
+    const InfoFormControls controls(about);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+
+    QCOMPARE(QApplication::focusWidget(), controls.ok);
+    QCOMPARE(QAccessible::queryAccessibleInterface(controls.notice)->text(QAccessible::Name),
+             controls.notice->text() + QLatin1Char(' ') + build::WebAddress);
+}
+
+void TestInfoForms::shouldLetTheKeyboardMoveThroughTheGuidance()
+{
+    TWellDoForm guidance;
+    const WellDoFormControls controls(guidance);
+    guidance.show();
+    QVERIFY(QTest::qWaitForWindowActive(&guidance));
+
+    QList<QWidget*> visited{QApplication::focusWidget()};
+    for (std::size_t step = 1; step < controls.lines.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(QApplication::focusWidget());
+    }
+
+    QCOMPARE(visited, QList<QWidget*>(controls.lines.begin(), controls.lines.end()));
 }
 
 QTEST_MAIN(TestInfoForms)

@@ -3,6 +3,8 @@
 #include "forms/LorentzUnit.h"
 #include "shell/Application.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +53,7 @@ private Q_SLOTS:
     void shouldStepOnFromTheLastPositionWhenTheTextIsNoWholeNumber();
     void shouldKeepItsStateBetweenShowings();
     void shouldTabInItsDeclaredOrder();
+    void shouldShowTheHeightToScreenReadersAsASpinButton();
 };
 
 void TestLorentzForm::init()
@@ -273,6 +276,32 @@ void TestLorentzForm::shouldTabInItsDeclaredOrder()
 
     QCOMPARE(visited,
              (QStringList{"BitBtn1", "Edit1", "ComboBox", "BitBtn2", "UpDown1", "BitBtn1"}));
+}
+
+void TestLorentzForm::shouldShowTheHeightToScreenReadersAsASpinButton()
+{
+    LorentzWindow window;
+    QAccessibleInterface* height = QAccessible::queryAccessibleInterface(window.controls.arrows);
+    QCOMPARE(height->role(), QAccessible::SpinBox);
+    QCOMPARE(height->text(QAccessible::Name), "Height");
+    QCOMPARE(height->childCount(), 0); // the arrows are parts of it, not words of their own
+    QAccessibleValueInterface* value = height->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), 151);
+    QCOMPARE(value->minimumValue().toInt(), 151);
+    QCOMPARE(value->maximumValue().toInt(), 300);
+
+    // The announcement of a change goes through the accessibility bus: the end-to-end tests
+    // listen for it.
+    height->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    QCOMPARE(window.controls.height->text(), "152");
+    value->setCurrentValue(999);
+    QCOMPARE(window.controls.height->text(), "300");
+    window.controls.height->setText("170");
+    QCOMPARE(value->currentValue().toInt(), 170);
+    QCOMPARE(height->text(QAccessible::Value), "170");
+    window.controls.height->setText("tall");
+    QCOMPARE(value->currentValue().toInt(), 300);
 }
 
 int main(int argc, char* argv[])

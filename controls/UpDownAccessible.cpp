@@ -1,0 +1,79 @@
+#include "controls/UpDownAccessible.h"
+
+#include "controls/UpDown.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+// The arrows are parts of the one control, not objects of their own: a screen reader's review
+// would read them as stray words.
+class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit UpDownAccessible(UpDown* upDown)
+        : QAccessibleWidget(upDown, QAccessible::SpinBox)
+    {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return QString::number(upDown()->value());
+        return QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{increaseAction(), decreaseAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == increaseAction())
+            upDown()->stepUp();
+        else if (action == decreaseAction())
+            upDown()->stepDown();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+    QVariant currentValue() const override { return upDown()->value(); }
+
+    void setCurrentValue(const QVariant& value) override { upDown()->setValue(value.toInt()); }
+
+    QVariant maximumValue() const override { return upDown()->maximum(); }
+    QVariant minimumValue() const override { return upDown()->minimum(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    UpDown* upDown() const { return static_cast<UpDown*>(widget()); }
+};
+
+QAccessibleInterface* createUpDownAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("UpDown"))
+        return new UpDownAccessible(static_cast<UpDown*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installUpDownAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(createUpDownAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
