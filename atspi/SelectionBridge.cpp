@@ -59,8 +59,10 @@ public:
     {
         m_offers.insert(control, provider);
         connect(control, &QObject::destroyed, this, &Bridge::forget);
-        // Once the control is whole: it offers its selection from its constructor.
-        if (QAccessible::isActive())
+        // Once the control is whole: it offers its selection from its constructor. Asking the
+        // toolkit whether accessibility is active would start its bridge at once; the first
+        // controls come before it could be, and the activation brings them in.
+        if (m_active)
             QMetaObject::invokeMethod(
                 this, [this, control = QPointer<QObject>(control)] { attach(control); },
                 Qt::QueuedConnection);
@@ -70,6 +72,7 @@ public:
     // controls are attached once it has.
     void accessibilityActiveChanged(bool active) override
     {
+        m_active = active;
         if (!active)
             return;
         QMetaObject::invokeMethod(
@@ -205,6 +208,7 @@ private:
     QHash<QObject*, SelectionProvider*> m_offers;
     QHash<QAccessible::Id, QObject*> m_holders;
     QPointer<QDBusVirtualObject> m_qtBridge;
+    bool m_active = false;
 };
 
 } // namespace

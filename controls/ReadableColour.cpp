@@ -18,13 +18,15 @@ public:
         , m_hue(widget->palette().color(QPalette::Active, QPalette::WindowText))
     {
         widget->installEventFilter(this);
-        apply(widget);
     }
 
 protected:
+    // Nothing to do until the widget is first shown: windows are created hidden at start.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::PaletteChange)
+        if (event->type() == QEvent::Show)
+            m_shown = true;
+        if (m_shown && (event->type() == QEvent::Show || event->type() == QEvent::PaletteChange))
             apply(static_cast<QWidget*>(watched));
         return false;
     }
@@ -44,6 +46,7 @@ private:
     }
 
     QColor m_hue;
+    bool m_shown = false;
 };
 
 } // namespace

@@ -35,16 +35,23 @@ void applyPixelFont(QWidget* widget)
     widget->setFont(font);
 }
 
-void applyAutoSize(QWidget* widget)
+void applyFirstShowSettings(QWidget* widget)
 {
-    if (auto* label = qobject_cast<QLabel*>(widget); label && label->property("autoSize").toBool())
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (!label)
+        return;
+    if (label->property("autoSize").toBool())
         label->adjustSize();
+    if (label->property("keyboardReadable").toBool()) {
+        label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        label->setFocusPolicy(Qt::StrongFocus);
+    }
 }
 
-// Sizes a window's auto-size labels when the window is first shown, then goes away.
-class AutoSizeOnFirstShow : public QObject {
+// Carries out a window's settings that wait for its first showing, then goes away.
+class FirstShowSettings : public QObject {
 public:
-    explicit AutoSizeOnFirstShow(QWidget* form)
+    explicit FirstShowSettings(QWidget* form)
         : QObject(form)
     {
         form->installEventFilter(this);
@@ -55,7 +62,7 @@ protected:
     {
         if (event->type() == QEvent::Show && watched == parent()) {
             for (QWidget* child : static_cast<QWidget*>(watched)->findChildren<QWidget*>())
-                applyAutoSize(child);
+                applyFirstShowSettings(child);
             watched->removeEventFilter(this);
             deleteLater();
         }
@@ -72,5 +79,5 @@ void loadDeclaredLayout(QWidget* form, const std::function<void()>& setupUi)
     applyPixelFont(form);
     for (QWidget* child : form->findChildren<QWidget*>())
         applyPixelFont(child);
-    new AutoSizeOnFirstShow(form);
+    new FirstShowSettings(form);
 }

@@ -11,4 +11,7 @@ class QWidget;
 //    their pop-up (see DropDownList).
 //  - "autoSize" (bool, on labels): the label takes the size of its text. Measuring text loads
 //    fonts, so this waits until the window is first shown.
+//  - "keyboardReadable" (bool, on labels): the label takes the keyboard focus, and its text can be
+//    read and selected from the keyboard. Such a label builds a text document, so this waits
+//    until the window is first shown too.
 void loadDeclaredLayout(QWidget* form, const std::function<void()>& setupUi);

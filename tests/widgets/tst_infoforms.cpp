@@ -220,6 +220,8 @@ void TestInfoForms::shouldShowTheHeredityNoteInARedThatCanBeRead()
 {
     TWellDoForm guidance;
     const WellDoFormControls controls(guidance);
+    guidance.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&guidance));
     const QPalette light = QApplication::style()->standardPalette();
     for (const QPalette& theme : {light, darkPalette(), light}) {
         QApplication::setPalette(theme);
