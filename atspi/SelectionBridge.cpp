@@ -44,44 +44,42 @@ QStringList interfacesOf(QAccessibleInterface* accessible)
     return names;
 }
 
+// An accessible object's reference: the bus name of this program and the object's path.
+QVariant referenceTo(const QDBusConnection& connection, QAccessibleInterface* accessible)
+{
+    QDBusArgument argument;
+    argument.beginStructure();
+    argument << connection.baseService() << QDBusObjectPath(pathOf(accessible));
+    argument.endStructure();
+    return QVariant::fromValue(argument);
+}
+
 // Stands in front of Qt's bridge on the accessibility bus: answers the calls that concern the
 // offered selections, and hands every other call to the bridge, unchanged. It lives on the main
-// thread, as the bridge does, and so does everything it calls.
-class Bridge : public QDBusVirtualObject, public QAccessible::ActivationObserver {
+// thread, as the bridge does, and so does everything it calls. Made only once assistive tools
+// are connected.
+class Front : public QDBusVirtualObject {
 public:
-    static Bridge& instance()
+    static Front& instance()
     {
-        static auto* bridge = new Bridge(QCoreApplication::instance());
-        return *bridge;
+        static auto* front = new Front(QCoreApplication::instance());
+        return *front;
     }
 
-    void offer(QObject* control, SelectionProvider* provider)
+    // Learns the paths of the control's accessible objects, and stands in front of the bridge.
+    void attach(QObject* control, SelectionProvider* provider)
     {
-        m_offers.insert(control, provider);
-        connect(control, &QObject::destroyed, this, &Bridge::forget);
-        // Once the control is whole: it offers its selection from its constructor. Asking the
-        // toolkit whether accessibility is active would start its bridge at once; the first
-        // controls come before it could be, and the activation brings them in.
-        if (m_active)
-            QMetaObject::invokeMethod(
-                this, [this, control = QPointer<QObject>(control)] { attach(control); },
-                Qt::QueuedConnection);
-    }
-
-    // Qt's bridge tells that it is active before it serves its objects on the bus, so the
-    // controls are attached once it has.
-    void accessibilityActiveChanged(bool active) override
-    {
-        m_active = active;
-        if (!active)
+        if (!standInFront())
             return;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                for (QObject* control : m_offers.keys())
-                    attach(control);
-            },
-            Qt::QueuedConnection);
+        for (QAccessibleInterface* holder : provider->selectionHolders()) {
+            if (holder)
+                m_holders.insert(QAccessible::uniqueId(holder), control);
+        }
+    }
+
+    void forget(QObject* control)
+    {
+        m_holders.removeIf([control](const auto& entry) { return entry.value() == control; });
     }
 
     QString introspect(const QString& path) const override
@@ -97,31 +95,7 @@ public:
     }
 
 private:
-    explicit Bridge(QObject* parent)
-        : QDBusVirtualObject(parent)
-    {
-        QAccessible::installActivationObserver(this);
-    }
-
-    ~Bridge() override { QAccessible::removeActivationObserver(this); }
-
-    // Learns the paths of the control's accessible objects, and stands in front of the bridge.
-    void attach(QObject* control)
-    {
-        SelectionProvider* provider = m_offers.value(control);
-        if (!provider || !standInFront())
-            return;
-        for (QAccessibleInterface* holder : provider->selectionHolders()) {
-            if (holder)
-                m_holders.insert(QAccessible::uniqueId(holder), control);
-        }
-    }
-
-    void forget(QObject* control)
-    {
-        m_offers.remove(control);
-        m_holders.removeIf([control](const auto& entry) { return entry.value() == control; });
-    }
+    using QDBusVirtualObject::QDBusVirtualObject;
 
     // Qt's bridge serves its objects anew each time it is enabled again.
     bool standInFront()
@@ -144,78 +118,127 @@ private:
         return true;
     }
 
-    bool handled(const QDBusMessage& call, const QDBusConnection& connection)
-    {
-        const auto id = call.path().section(QLatin1Char('/'), -1).toUInt();
-        QObject* control = m_holders.value(id);
-        SelectionProvider* provider = m_offers.value(control);
-        QAccessibleInterface* holder = provider ? QAccessible::accessibleInterface(id) : nullptr;
-        if (!holder)
-            return false;
-        const QString interface = call.interface();
-        const QString member = call.member();
-        const QVariantList arguments = call.arguments();
-        const int selected = provider->selectedRow();
-        const int count = selected >= 0 ? 1 : 0;
+    bool handled(const QDBusMessage& call, const QDBusConnection& connection);
 
-        QVariantList reply;
-        if (interface == QLatin1String("org.a11y.atspi.Accessible") &&
-            member == QLatin1String("GetInterfaces")) {
-            reply << interfacesOf(holder);
-        } else if (interface == QLatin1String("org.freedesktop.DBus.Properties") &&
-                   arguments.value(0).toString() == SelectionInterface) {
-            if (member == QLatin1String("Get") &&
-                arguments.value(1).toString() == QLatin1String("NSelectedChildren"))
-                reply << QVariant::fromValue(QDBusVariant(count));
-            else if (member == QLatin1String("GetAll"))
-                reply << QVariantMap{{QStringLiteral("NSelectedChildren"), count}};
-            else
-                return false;
-        } else if (interface == SelectionInterface) {
-            const int index = arguments.value(0).toInt();
-            // A control's own selection is the row of its list: the list stands for it.
-            const bool onRows = holder == provider->rows();
-            if (member == QLatin1String("GetSelectedChild")) {
-                QAccessibleInterface* rows = provider->rows();
-                reply << reference(connection, index == 0 && selected >= 0 && rows
-                                                   ? rows->child(selected)
-                                                   : nullptr);
-            } else if (member == QLatin1String("IsChildSelected")) {
-                reply << (onRows && index >= 0 && index == selected);
-            } else if (member == QLatin1String("SelectChild")) {
-                reply << (onRows && provider->selectRow(index));
-            } else {
-                // Deselecting or clearing: a drop-down list keeps its answer.
-                reply << false;
-            }
-        } else {
-            return false;
-        }
-        connection.send(call.createReply(reply));
-        return true;
+    QHash<QAccessible::Id, QObject*> m_holders;
+    QPointer<QDBusVirtualObject> m_qtBridge;
+};
+
+// The controls that offer a selection. They are all made at start, before assistive tools can be
+// connected, so knowing them costs no more than a table; the front is made on the activation.
+class Offers : public QAccessible::ActivationObserver {
+public:
+    // Lives to the end of the process: the toolkit's list of observers goes away with it.
+    static Offers& instance()
+    {
+        static auto* offers = new Offers;
+        return *offers;
     }
 
-    // An accessible object's reference: the bus name of this program and the object's path.
-    static QVariant reference(const QDBusConnection& connection, QAccessibleInterface* accessible)
+    void add(QObject* control, SelectionProvider* provider)
     {
-        QDBusArgument argument;
-        argument.beginStructure();
-        argument << connection.baseService() << QDBusObjectPath(pathOf(accessible));
-        argument.endStructure();
-        return QVariant::fromValue(argument);
+        m_offers.insert(control, provider);
+        QObject::connect(control, &QObject::destroyed, QCoreApplication::instance(),
+                         [this, control] { forget(control); });
+        // Once the control is whole: it offers its selection from its constructor. Asking the
+        // toolkit whether accessibility is active would start its bridge at once.
+        if (m_active)
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [this, control = QPointer<QObject>(control)] {
+                    if (SelectionProvider* offered = providerOf(control))
+                        Front::instance().attach(control, offered);
+                },
+                Qt::QueuedConnection);
+    }
+
+    SelectionProvider* providerOf(QObject* control) const { return m_offers.value(control); }
+
+    // Qt's bridge tells that it is active before it serves its objects on the bus, so the
+    // controls are attached once it has.
+    void accessibilityActiveChanged(bool active) override
+    {
+        m_active = active;
+        if (!active)
+            return;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this] {
+                for (auto it = m_offers.cbegin(); it != m_offers.cend(); ++it)
+                    Front::instance().attach(it.key(), it.value());
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    Offers() { QAccessible::installActivationObserver(this); }
+
+    void forget(QObject* control)
+    {
+        m_offers.remove(control);
+        if (m_active)
+            Front::instance().forget(control);
     }
 
     QHash<QObject*, SelectionProvider*> m_offers;
-    QHash<QAccessible::Id, QObject*> m_holders;
-    QPointer<QDBusVirtualObject> m_qtBridge;
     bool m_active = false;
 };
+
+bool Front::handled(const QDBusMessage& call, const QDBusConnection& connection)
+{
+    const auto id = call.path().section(QLatin1Char('/'), -1).toUInt();
+    QObject* control = m_holders.value(id);
+    SelectionProvider* provider = Offers::instance().providerOf(control);
+    QAccessibleInterface* holder = provider ? QAccessible::accessibleInterface(id) : nullptr;
+    if (!holder)
+        return false;
+    const QString interface = call.interface();
+    const QString member = call.member();
+    const QVariantList arguments = call.arguments();
+    const int selected = provider->selectedRow();
+    const int count = selected >= 0 ? 1 : 0;
+
+    QVariantList reply;
+    if (interface == QLatin1String("org.a11y.atspi.Accessible") &&
+        member == QLatin1String("GetInterfaces")) {
+        reply << interfacesOf(holder);
+    } else if (interface == QLatin1String("org.freedesktop.DBus.Properties") &&
+               arguments.value(0).toString() == SelectionInterface) {
+        if (member == QLatin1String("Get") &&
+            arguments.value(1).toString() == QLatin1String("NSelectedChildren"))
+            reply << QVariant::fromValue(QDBusVariant(count));
+        else if (member == QLatin1String("GetAll"))
+            reply << QVariantMap{{QStringLiteral("NSelectedChildren"), count}};
+        else
+            return false;
+    } else if (interface == SelectionInterface) {
+        const int index = arguments.value(0).toInt();
+        // A control's own selection is the row of its list: the list stands for it.
+        const bool onRows = holder == provider->rows();
+        if (member == QLatin1String("GetSelectedChild")) {
+            QAccessibleInterface* rows = provider->rows();
+            reply << referenceTo(
+                connection, index == 0 && selected >= 0 && rows ? rows->child(selected) : nullptr);
+        } else if (member == QLatin1String("IsChildSelected")) {
+            reply << (onRows && index >= 0 && index == selected);
+        } else if (member == QLatin1String("SelectChild")) {
+            reply << (onRows && provider->selectRow(index));
+        } else {
+            // Deselecting or clearing: a drop-down list keeps its answer.
+            reply << false;
+        }
+    } else {
+        return false;
+    }
+    connection.send(call.createReply(reply));
+    return true;
+}
 
 } // namespace
 
 void offerSelection(QObject* control, SelectionProvider* provider)
 {
-    Bridge::instance().offer(control, provider);
+    Offers::instance().add(control, provider);
 }
 
 } // namespace atspi
