@@ -6,11 +6,16 @@
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <unistd.h>
 
-// Reports the moment the first window is exposed, on CLOCK_MONOTONIC, and the resident memory
-// then, as one line "exposed NANOSECONDS RESIDENT_KIB" on standard output; then ends the program.
+// Reports, when the first window is exposed, one line on standard output and ends the program:
+//   exposed NANOSECONDS RESIDENT_KIB CPU_NANOSECONDS LIVE_THREADS_CPU_NANOSECONDS
+// the moment on CLOCK_MONOTONIC, the resident memory, the CPU time of all the process's threads
+// so far (CLOCK_PROCESS_CPUTIME_ID, which keeps the time of threads that have ended) and the CPU
+// time of the threads still running then (their /proc/self/task/*/schedstat), which misses a
+// thread joined before the expose.
 class StartupProbe : public QObject {
 public:
     explicit StartupProbe(QObject* parent = nullptr)
@@ -26,9 +31,10 @@ protected:
             m_reported = true;
             timespec now{};
             clock_gettime(CLOCK_MONOTONIC, &now);
-            std::printf("exposed %lld %ld\n",
-                        static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
-                        residentKib());
+            timespec cpu{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+            std::printf("exposed %lld %ld %lld %lld\n", nanoseconds(now), residentKib(),
+                        nanoseconds(cpu), liveThreadsCpu());
             std::fflush(stdout);
             QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
         }
@@ -36,6 +42,22 @@ protected:
     }
 
 private:
+    static long long nanoseconds(const timespec& time)
+    {
+        return static_cast<long long>(time.tv_sec) * 1000000000LL + time.tv_nsec;
+    }
+
+    static long long liveThreadsCpu()
+    {
+        long long total = 0;
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+            long long onCpu = 0;
+            std::ifstream(task.path() / "schedstat") >> onCpu;
+            total += onCpu;
+        }
+        return total;
+    }
+
     static long residentKib()
     {
         long pages = 0;

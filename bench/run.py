@@ -5,9 +5,13 @@
 
 Start-up and memory: the program's start-up and a minimal Qt Widgets program, alternated, RUNS
 times each (15 by default), each measured from process start to its first window's expose, in a
-private Xvfb without a window manager; medians and their ratio. The same minimal program with a
-menu bar runs beside them, to show what a menu bar alone costs. Idle: the CPU time the real
-program uses over 10 s once its splash has closed. Steady: resident memory before and after 1,000
+private Xvfb without a window manager, in each of three server sessions. Per session the medians
+of the wall time, the CPU time of all the program's threads up to the expose and the resident
+memory then, and their ratios; the table shows the median over the sessions and the sessions'
+range. The same minimal program with a menu bar runs beside them, to show what a menu bar alone
+costs. Xvfb runs with -noreset: without it the server resets whenever its last client leaves,
+and the next program may connect during the reset. Idle: the CPU time the real program uses
+over 10 s once its splash has closed. Steady: resident memory before and after 1,000
 open-and-close cycles of the result and ideal-weight windows. Micro: Google Benchmark.
 """
 
@@ -21,12 +25,13 @@ import tempfile
 import time
 
 IDLE_SECONDS = 10
+SESSIONS = 3
 
 
 def start_xvfb():
     display_file = tempfile.NamedTemporaryFile(delete=False)
     server = subprocess.Popen(["Xvfb", "-displayfd", str(display_file.fileno()), "-screen", "0",
-                               "1280x1024x24", "-nolisten", "tcp"],
+                               "1280x1024x24", "-nolisten", "tcp", "-noreset"],
                               pass_fds=[display_file.fileno()], stderr=subprocess.DEVNULL)
     deadline = time.monotonic() + 20
     while time.monotonic() < deadline:
@@ -39,14 +44,56 @@ def start_xvfb():
     raise SystemExit("bench: Xvfb did not start")
 
 
+class Startup:
+    """One start: milliseconds to the first expose, CPU milliseconds of all threads and of the
+    threads still running then, resident KiB."""
+
+    def __init__(self, wall, cpu, live_cpu, resident):
+        self.wall, self.cpu, self.live_cpu, self.resident = wall, cpu, live_cpu, resident
+
+
 def startup_once(program, env):
     started = time.monotonic_ns()
     result = subprocess.run([program], env=env, capture_output=True, text=True, timeout=60)
     for line in result.stdout.splitlines():
         if line.startswith("exposed "):
-            _, at, resident = line.split()
-            return (int(at) - started) / 1e6, int(resident)
+            _, at, resident, cpu, live_cpu = line.split()
+            return Startup((int(at) - started) / 1e6, int(cpu) / 1e6, int(live_cpu) / 1e6,
+                           int(resident))
     raise SystemExit(f"bench: {program} reported no expose:\n{result.stdout}{result.stderr}")
+
+
+class Session:
+    """The medians of one server session's alternated starts, per program."""
+
+    def __init__(self, samples):
+        self.wall = statistics.median(s.wall for s in samples)
+        self.cpu = statistics.median(s.cpu for s in samples)
+        self.live_cpu = statistics.median(s.live_cpu for s in samples)
+        self.resident = statistics.median(s.resident for s in samples)
+
+
+def startup_session(programs, runs):
+    """Alternates the programs RUNS times in a fresh server; returns their Sessions."""
+    server, display = start_xvfb()
+    env = x_environment(display)
+    try:
+        for program in programs:
+            startup_once(program, env)  # warms the file cache
+        samples = [[] for _ in programs]
+        for _ in range(runs):
+            for program, taken in zip(programs, samples):
+                taken.append(startup_once(program, env))
+        return [Session(taken) for taken in samples]
+    finally:
+        server.kill()
+        server.wait()
+
+
+def x_environment(display):
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+    env.pop("WAYLAND_DISPLAY", None)
+    return env
 
 
 def cpu_nanoseconds(pid):
@@ -90,21 +137,15 @@ def main():
         raise SystemExit(__doc__)
     build = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
-    pulsora_startup = os.path.join(build, "bench", "bench_startup_pulsora")
-    minimal_startup = os.path.join(build, "bench", "bench_startup_minimal")
-    menubar_startup = os.path.join(build, "bench", "bench_startup_menubar")
+    programs = [os.path.join(build, "bench", f"bench_startup_{name}")
+                for name in ("pulsora", "minimal", "menubar")]
+
+    sessions = [startup_session(programs, runs) for _ in range(SESSIONS)]
+    ours, floor, with_menu = zip(*sessions)
 
     server, display = start_xvfb()
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
-    env.pop("WAYLAND_DISPLAY", None)
+    env = x_environment(display)
     try:
-        ours, floor, with_menu = [], [], []
-        for program in (pulsora_startup, minimal_startup, menubar_startup):
-            startup_once(program, env)  # warms the file cache
-        for _ in range(runs):
-            ours.append(startup_once(pulsora_startup, env))
-            floor.append(startup_once(minimal_startup, env))
-            with_menu.append(startup_once(menubar_startup, env))
         idle = idle_cpu(os.path.join(build, "pulsora"), env)
         steady = subprocess.run([os.path.join(build, "bench", "bench_steady")], env=env,
                                 capture_output=True, text=True, timeout=600).stdout.split()
@@ -114,19 +155,28 @@ def main():
     finally:
         server.kill()
         server.wait()
-
-    start_ours, rss_ours = medians(ours)
-    start_floor, rss_floor = medians(floor)
-    start_menu, rss_menu = medians(with_menu)
     steady_growth = int(steady[3]) - int(steady[2])
 
-    rows = [
-        ("start-up to first expose", f"{start_ours:.1f} ms", f"{start_floor:.1f} ms",
-         f"{start_ours / start_floor:.2f}", "<= 1.10"),
-        ("resident memory then", f"{rss_ours / 1024:.1f} MiB", f"{rss_floor / 1024:.1f} MiB",
-         f"{rss_ours / rss_floor:.2f}", "<= 1.10"),
-        ("  the floor with a menu bar", "", f"{start_menu:.1f} ms, {rss_menu / 1024:.1f} MiB",
-         f"{start_ours / start_menu:.2f}, {rss_ours / rss_menu:.2f}", ""),
+    def median(sessions, field, scale):
+        return statistics.median(getattr(s, field) for s in sessions) / scale
+
+    def measure(label, field, unit, goal, scale=1.0, against_menu=True):
+        rows = [(label, f"{median(ours, field, scale):.1f} {unit}",
+                 f"{median(floor, field, scale):.1f} {unit}", ratios(ours, floor, field), goal)]
+        if against_menu:
+            rows.append(("  the floor with a menu bar", "",
+                         f"{median(with_menu, field, scale):.1f} {unit}",
+                         ratios(ours, with_menu, field), ""))
+        return rows
+
+    rows = (measure("start-up to first expose, wall time", "wall", "ms", "<= 1.10")
+            + measure("  CPU time of all threads", "cpu", "ms", "")
+            # What the schedstat of the threads alive at the expose alone would show: it misses
+            # the font-configuration thread, which has ended by then.
+            + measure("  CPU time of the threads left then", "live_cpu", "ms", "",
+                      against_menu=False)
+            + measure("resident memory then", "resident", "MiB", "<= 1.10", 1024))
+    rows += [
         (f"CPU over {IDLE_SECONDS} s idle", f"{idle:.2f} ms", "", "", "<= 5 ms"),
         (f"memory after {steady[1]} window cycles", f"{steady_growth:+d} KiB", "", "",
          "<= 1024 KiB"),
@@ -136,11 +186,15 @@ def main():
     widths = [max(len(str(row[i])) for row in rows + [header()]) for i in range(5)]
     for row in [header()] + rows:
         print("  ".join(str(cell).ljust(width) for cell, width in zip(row, widths)).rstrip())
-    print(f"({runs} alternated start-up runs each; medians)")
+    print(f"({SESSIONS} server sessions of {runs} alternated start-up runs each; medians over the "
+          "sessions of each session's median, ratio ranges in brackets)")
 
 
-def medians(samples):
-    return (statistics.median(t for t, _ in samples), statistics.median(r for _, r in samples))
+def ratios(ours, other, field):
+    """The median over the sessions of one session's ratio, with their range."""
+    per_session = sorted(getattr(a, field) / getattr(b, field) for a, b in zip(ours, other))
+    return (f"{statistics.median(per_session):.2f} "
+            f"[{per_session[0]:.2f}-{per_session[-1]:.2f}]")
 
 
 def header():

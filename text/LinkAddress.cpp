@@ -1,15 +1,37 @@
 #include "text/LinkAddress.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace links {
 namespace {
 
-bool isPlainMailAddress(const QString& address)
+// A bare "user@domain": no query, fragment or encoded character, which would let the address
+// carry mail headers ("?attach=/etc/passwd") or characters it does not show.
+bool isPlainMailAddress(QStringView address)
 {
     static const QRegularExpression plain(
-        QStringLiteral("^[^@\\s:/?#]+@[^@\\s:/?#]+\\.[^@\\s:/?#]+$"));
+        QStringLiteral("^[^@\\s:/?#%]+@[^@\\s:/?#%]+\\.[^@\\s:/?#%]+$"));
     return plain.match(address).hasMatch();
+}
+
+// "//AUTHORITY/PATH?QUERY#FRAGMENT" with a host the desktop may open as shown. User information
+// ("www.bank.example@evil.example") opens another host than the one a reader sees. A second
+// "://" before the query is another address inside this one: "http://file:///etc/passwd" would
+// parse as the host "file" with an empty port. In the query or the fragment it is only data.
+bool isPlainHierarchy(QStringView hierarchy)
+{
+    if (!hierarchy.startsWith(QLatin1String("//")))
+        return false;
+    const QStringView afterSlashes = hierarchy.sliced(2);
+    const auto dataAt = std::find_if(afterSlashes.begin(), afterSlashes.end(), [](QChar c) {
+        return c == QLatin1Char('?') || c == QLatin1Char('#');
+    });
+    const QStringView authorityAndPath = afterSlashes.first(dataAt - afterSlashes.begin());
+    const qsizetype pathAt = authorityAndPath.indexOf(QLatin1Char('/'));
+    const QStringView authority = pathAt < 0 ? authorityAndPath : authorityAndPath.first(pathAt);
+    return !authority.contains(QLatin1Char('@')) &&
+           !authorityAndPath.contains(QLatin1String("://"));
 }
 
 } // namespace
@@ -41,17 +63,19 @@ std::optional<QUrl> openableAddress(const QString& address)
     if (!url.isValid() || url.isRelative())
         return std::nullopt;
     const QString scheme = url.scheme();
+    // The checks read the address as written after "SCHEME:" (the strict parser takes the scheme
+    // from the text itself), since the parser decodes or drops what they look for: "%61" becomes
+    // "a", an empty user goes.
+    const QStringView written = QStringView(address).sliced(scheme.size() + 1);
     if (scheme == QLatin1String("mailto")) {
-        if (!isPlainMailAddress(url.path()) || url.hasFragment())
+        if (!isPlainMailAddress(written))
             return std::nullopt;
         return url;
     }
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
         scheme != QLatin1String("ftp"))
         return std::nullopt;
-    // A second "://" is another address inside this one: "http://file:///etc/passwd" would parse
-    // as the host "file" with an empty port.
-    if (url.host().isEmpty() || address.count(QLatin1String("://")) > 1)
+    if (url.host().isEmpty() || !isPlainHierarchy(written))
         return std::nullopt;
     return url;
 }

@@ -19,8 +19,10 @@ QLatin1String prefixOf(Kind kind);
 QString addressFor(const QString& caption, Kind kind);
 
 // The address as a URL when it is one the program may hand to the desktop: an absolute http,
-// https, ftp or mailto URL, strictly formed, with a host for the first three and a plain
-// "user@domain" for mailto. Anything else (paths, commands, other schemes) is refused.
+// https, ftp or mailto URL, strictly formed. The first three need a host, no user information
+// and no second "scheme://" before the query (one in the query or the fragment is data); mailto
+// needs a plain "user@domain" with no query, fragment or percent-encoded character. Anything
+// else (paths, commands, other schemes) is refused.
 std::optional<QUrl> openableAddress(const QString& address);
 
 } // namespace links

@@ -3,17 +3,30 @@
 Run by run-session.sh, which provides the X server, window manager and buses. A test script
 defines functions named test_* that take a Program; run_tests() starts a fresh program for each,
 reports every test, and ends with the summary line 'N passed, N failed'.
+
+Every test ends the program as a user does, through Program > Exit (exit_through_menu()) or the
+main window's close box (close_through_close_box()). run_tests() fails a test that leaves the
+program running, or after which it ended with a status other than 0 or wrote a sanitizer report:
+each program writes its AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer reports
+into a directory of its own (log_path), which must stay empty.
 """
 
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 import traceback
 
 import pyatspi
 
 DEFAULT_TIMEOUT = 15.0
+# How long the program may take to end once a test is over: a test that pressed Exit and returned
+# at once is still ending, and the leak check at exit of a sanitizer build takes a moment.
+END_TIMEOUT = 10.0
+# How UndefinedBehaviorSanitizer begins a report.
+UNDEFINED_BEHAVIOUR = ": runtime error: "
 
 # Window titles of the program.
 MAIN = "   Pulsora" + " " * 21 + "*** by the Pulsora developers ***"
@@ -133,8 +146,16 @@ class Program:
 
     def __init__(self, command, extra_env=None):
         env = dict(os.environ, **(extra_env or {}))
+        self.sanitizer_dir = tempfile.mkdtemp(prefix="pulsora-sanitizer-")
+        for variable in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
+            options = [env[variable]] if env.get(variable) else []
+            env[variable] = ":".join(options + [
+                f"log_path={os.path.join(self.sanitizer_dir, 'report')}"])
+        # The output goes to a file: a pipe nobody reads while the test runs could fill up and
+        # stop the program.
+        self._output = tempfile.TemporaryFile()
         self.started = time.monotonic()
-        self.process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+        self.process = subprocess.Popen(command, stdout=self._output, stderr=subprocess.STDOUT,
                                         env=env)
         self._app = None
 
@@ -218,19 +239,58 @@ class Program:
         keys("x")
         return self.wait_exit()
 
+    def close_through_close_box(self):
+        """Closes the main window through the window manager, as its close box does, and returns
+        the exit status."""
+        self.window(MAIN)
+        subprocess.run(["wmctrl", "-c", MAIN], check=True)
+        return self.wait_exit()
+
     def wait_exit(self, timeout=DEFAULT_TIMEOUT):
         try:
             return self.process.wait(timeout)
         except subprocess.TimeoutExpired:
-            raise Failure(f"the program did not end within {timeout:.0f}s")
+            raise Failure(f"the program did not end within {timeout:.0f}s") from None
 
     def stop(self):
+        """Kills the program if it still runs, and returns what it wrote to its output."""
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
-        output = self.process.stdout.read().decode(errors="replace")
-        self.process.stdout.close()
-        return output
+        return self.output()
+
+    def output(self):
+        """What the program has written to its output so far."""
+        self._output.seek(0)
+        return self._output.read().decode(errors="replace")
+
+    def sanitizer_reports(self):
+        """The sanitizer reports the program wrote, as one text; empty when there are none."""
+        reports = []
+        for name in sorted(os.listdir(self.sanitizer_dir)):
+            with open(os.path.join(self.sanitizer_dir, name), errors="replace") as report:
+                reports.append(f"--- {name} ---\n{report.read()}")
+        return "\n".join(reports)
+
+    def check_ended_normally(self):
+        """Fails unless the program has ended, or ends soon, with status 0 and no sanitizer
+        report."""
+        try:
+            status = self.process.wait(END_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure("the test left the program running: end it with exit_through_menu() "
+                          "or close_through_close_box()") from None
+        check_equal(status, 0, "exit status")
+        check(not self.sanitizer_reports(), "the program wrote sanitizer reports")
+        # GCC's UndefinedBehaviorSanitizer runtime, loaded beside AddressSanitizer's, ignores
+        # log_path and reports on the output.
+        check(UNDEFINED_BEHAVIOUR not in self.output(), "the program reported undefined behaviour")
+
+    def discard(self):
+        """Ends what is left of the run: the program, its output and its report directory."""
+        self.stop()
+        self._output.close()
+        shutil.rmtree(self.sanitizer_dir, ignore_errors=True)
 
 
 def run_tests(namespace, extra_env=None):
@@ -246,6 +306,7 @@ def run_tests(namespace, extra_env=None):
         program = Program(command, extra_env)
         try:
             function(program)
+            program.check_ended_normally()
         except Exception:
             failed += 1
             print(f"FAIL {name}")
@@ -253,10 +314,13 @@ def run_tests(namespace, extra_env=None):
             output = program.stop()
             if output.strip():
                 print(f"--- program output ---\n{output}")
+            reports = program.sanitizer_reports()
+            if reports:
+                print(f"--- sanitizer reports ---\n{reports}")
         else:
             passed += 1
             print(f"PASS {name}")
-            program.stop()
+        program.discard()
         sys.stdout.flush()
     print(f"{passed} passed, {failed} failed")
     sys.exit(0 if failed == 0 and passed > 0 else 1)

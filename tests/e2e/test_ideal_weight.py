@@ -67,6 +67,10 @@ def test_computes_reports_and_keeps_its_state(program):
     check_equal(text_of(result_label(window)), "65 kg", "result kept after reopening")
     check_equal(answer_of(find(window, "combo box")), "male", "gender kept")
 
+    press(find(window, "push button", "Close"))
+    program.wait_closed(WEIGHT)
+    program.exit_through_menu()
+
 
 if __name__ == "__main__":
     run_tests(globals())

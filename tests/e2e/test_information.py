@@ -42,6 +42,7 @@ def test_splash_shows_half_a_second_after_start_for_five_seconds(program):
     check(0.4 <= shown_at <= 4.0, f"the splash came up {shown_at:.2f}s after start")
     check(4.5 <= shown_for <= 7.5, f"the splash stayed {shown_for:.2f}s")
     check(descendants(program.window(MAIN), "combo box"), "the questionnaire is there")
+    program.close_through_close_box()
 
 
 def test_about_window_opens_its_link_and_closes_with_ok(program):
@@ -60,6 +61,7 @@ def test_about_window_opens_its_link_and_closes_with_ok(program):
     subprocess.run(["wmctrl", "-c", ABOUT], check=False)  # no close box: ignored
     press(find(program.window(ABOUT), "push button", "OK"))
     program.wait_closed(ABOUT)
+    program.exit_through_menu()
 
 
 def test_other_programs_and_guidance_open_from_the_menu(program):
@@ -86,6 +88,7 @@ def test_other_programs_and_guidance_open_from_the_menu(program):
                 "the last guidance line")
     subprocess.run(["wmctrl", "-c", GUIDANCE], check=True)
     program.wait_closed(GUIDANCE)
+    program.exit_through_menu()
 
 
 if __name__ == "__main__":
