@@ -31,7 +31,7 @@ TVerdictForm::TVerdictForm(QWidget* parent)
 
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     bindHandler(copy, &QShortcut::activated, this, &TVerdictForm::CopyResult);
-    bindHandler(ui->Details, &QPushButton::clicked, this, &TVerdictForm::DetailsClick);
+    bindHandler(ui->Details, &QPushButton::toggled, this, &TVerdictForm::DetailsToggled);
 }
 
 TVerdictForm::~TVerdictForm() = default;
@@ -83,7 +83,7 @@ void TVerdictForm::CopyResult()
     QGuiApplication::clipboard()->setText(copied);
 }
 
-void TVerdictForm::DetailsClick()
+void TVerdictForm::DetailsToggled()
 {
     showDetails(ui->Details->isChecked());
 }

@@ -34,8 +34,9 @@ public Q_SLOTS:
     // Puts the score line and the verdict on the clipboard, one line each, and the breakdown
     // after them while the details are open.
     void CopyResult();
-    // Opens or closes the details, as the Details button says.
-    void DetailsClick();
+    // Opens or closes the details, as the Details button says. Bound to its toggling, which a
+    // click, the keyboard and a screen reader's toggle action all go through.
+    void DetailsToggled();
 
 protected:
     void showEvent(QShowEvent* event) override;
