@@ -35,6 +35,7 @@ int main(int argc, char* argv[])
     constexpr int Runs = 25;
     const double first = writeOnce(path, text);
     std::vector<double> times;
+    times.reserve(Runs);
     for (int i = 0; i < Runs; ++i)
         times.push_back(writeOnce(path, text));
     std::nth_element(times.begin(), times.begin() + Runs / 2, times.end());

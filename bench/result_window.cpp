@@ -71,6 +71,7 @@ int main(int argc, char* argv[])
     const auto open = [&] { forms.VerdictForm->present(evaluation); };
     const double first = timer.open(open);
     std::vector<double> times;
+    times.reserve(Runs);
     for (int i = 0; i < Runs; ++i)
         times.push_back(timer.open(open));
     std::nth_element(times.begin(), times.begin() + Runs / 2, times.end());

@@ -460,7 +460,7 @@ void TestResultForm::shouldCopyTheBreakdownWhileTheDetailsAreOpen()
         shown << details.fixedSubtotal->text() << details.modifiableSubtotal->text()
               << details.lowestScore->text() << details.lowestVerdict->text()
               << details.savingsHeading->text();
-        QWidget* focused = modal->findChild<QWidget*>(focus);
+        auto* focused = modal->findChild<QWidget*>(focus);
         focused->setFocus();
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier);
