@@ -61,6 +61,8 @@ private Q_SLOTS:
     void shouldWriteEveryAnswerAsText();
     void shouldTakeThePaperFromTheLocale_data();
     void shouldTakeThePaperFromTheLocale();
+    void shouldFindThePaperLocaleAsTheCLibraryDoes_data();
+    void shouldFindThePaperLocaleAsTheCLibraryDoes();
     void shouldLeaveNoFileWhenTheWriteFails_data();
     void shouldLeaveNoFileWhenTheWriteFails();
 };
@@ -152,6 +154,51 @@ void TestReport::shouldTakeThePaperFromTheLocale()
     const QString path = folder.filePath(QStringLiteral("report.pdf"));
     saveReportAsPdf(path, BreakdownText(risk::evaluate({})), ReportDate, paper);
     QCOMPARE(pdfInfo(path, QStringLiteral("Page size")), pageSize);
+}
+
+void TestReport::shouldFindThePaperLocaleAsTheCLibraryDoes_data()
+{
+    QTest::addColumn<QString>("all");
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QPageSize::PageSizeId>("size");
+
+    QTest::newRow("LC_ALL before the rest") << "de_DE.UTF-8"
+                                            << "en_US.UTF-8"
+                                            << "en_US.UTF-8" << QPageSize::A4;
+    QTest::newRow("LC_PAPER before LANG") << ""
+                                          << "en_US.UTF-8"
+                                          << "de_DE.UTF-8" << QPageSize::Letter;
+    QTest::newRow("LANG alone") << ""
+                                << ""
+                                << "es_MX.UTF-8" << QPageSize::Letter;
+}
+
+void TestReport::shouldFindThePaperLocaleAsTheCLibraryDoes()
+{
+    QFETCH(QString, all);
+    QFETCH(QString, paper);
+    QFETCH(QString, lang);
+    QFETCH(QPageSize::PageSizeId, size);
+
+    const auto set = [](const char* name, const QByteArray& value) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    const char* const names[] = {"LC_ALL", "LC_PAPER", "LANG"};
+    const QString values[] = {all, paper, lang};
+    QByteArray saved[3];
+    for (int i = 0; i < 3; ++i) {
+        saved[i] = qgetenv(names[i]);
+        set(names[i], values[i].toLatin1());
+    }
+    const QPageSize::PageSizeId found = paperSizeFor(paperLocale());
+    for (int i = 0; i < 3; ++i)
+        set(names[i], saved[i]);
+
+    QCOMPARE(found, size);
 }
 
 void TestReport::shouldLeaveNoFileWhenTheWriteFails_data()
