@@ -4,6 +4,7 @@ include(GNUInstallDirs)
 set(desktop_dir ${PROJECT_SOURCE_DIR}/resources/desktop)
 
 install(TARGETS pulsora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS pulsora-print LIBRARY DESTINATION ${PULSORA_PRINT_MODULE_DIR})
 install(FILES ${desktop_dir}/${PULSORA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 

@@ -1,5 +1,7 @@
 #include "forms/ResultUnit.h"
 
+#include "forms/ResultDetails.h"
+#include "report/BreakdownText.h"
 #include "risk/Evaluation.h"
 #include "shell/DeclaredLayout.h"
 #include "shell/Handlers.h"
@@ -9,6 +11,12 @@
 #include <QGuiApplication>
 #include <QShortcut>
 
+namespace {
+
+constexpr int ButtonGap = 8;
+
+} // namespace
+
 TVerdictForm::TVerdictForm(QWidget* parent)
     : ModalForm(parent)
     , ui(std::make_unique<Ui::TVerdictForm>())
@@ -16,9 +24,14 @@ TVerdictForm::TVerdictForm(QWidget* parent)
     loadDeclaredLayout(this, [this] { ui->setupUi(this); });
     setBorder(Border::Sizeable, CloseBox::Hidden);
     setCloseKind(ui->BitBtn1);
+    m_closedSize = size();
+    m_frame = ui->Bevel1->geometry();
+    m_line = ui->Bevel2->geometry();
+    m_bar = ui->ProgressBar1->geometry();
 
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     bindHandler(copy, &QShortcut::activated, this, &TVerdictForm::CopyResult);
+    bindHandler(ui->Details, &QPushButton::toggled, this, &TVerdictForm::DetailsToggled);
 }
 
 TVerdictForm::~TVerdictForm() = default;
@@ -30,16 +43,99 @@ void TVerdictForm::fill(const risk::Evaluation& evaluation)
     ui->Label2->setText(QString::fromStdString(evaluation.VerdictText));
     ui->Label2->adjustSize();
     ui->ProgressBar1->setValue(evaluation.TotalScore);
+    ui->ProgressBar1->setAccessibleDescription(
+        tr("%1 of %2").arg(evaluation.TotalScore).arg(ui->ProgressBar1->maximum()));
+
+    m_text = std::make_unique<BreakdownText>(evaluation);
+    const int unanswered = m_text->breakdown().unansweredCount;
+    ui->Details->setText(unanswered == 0 ? tr("&Details")
+                                         : tr("&Details (%1 unanswered)").arg(unanswered));
+    if (m_details)
+        m_details->fill(*m_text);
+    if (m_detailsOpen)
+        fitDetails();
+    else
+        placeControls(m_closedSize);
 }
 
 void TVerdictForm::present(const risk::Evaluation& evaluation)
 {
     fill(evaluation);
+    ui->Details->setChecked(false);
+    showDetails(false);
     showModal();
+}
+
+// The buttons' place depends on the Details caption, which is measured only once the window is
+// shown: measuring text at creation would load fonts at start-up.
+void TVerdictForm::showEvent(QShowEvent* event)
+{
+    if (!m_detailsOpen)
+        placeControls(m_closedSize);
+    ModalForm::showEvent(event);
 }
 
 void TVerdictForm::CopyResult()
 {
-    QGuiApplication::clipboard()->setText(ui->Label1->text() + QLatin1Char('\n') +
-                                          ui->Label2->text());
+    QString copied = ui->Label1->text() + QLatin1Char('\n') + ui->Label2->text();
+    if (m_text && m_detailsOpen)
+        copied += QStringLiteral("\n\n") + m_text->plainText();
+    QGuiApplication::clipboard()->setText(copied);
+}
+
+void TVerdictForm::DetailsToggled()
+{
+    showDetails(ui->Details->isChecked());
+}
+
+void TVerdictForm::showDetails(bool open)
+{
+    if (open && !m_details) {
+        if (!m_text)
+            return;
+        m_details = new ResultDetails(this);
+        m_details->fill(*m_text);
+        setTabOrder(ui->Details, m_details->firstControl());
+    }
+    if (open == m_detailsOpen)
+        return;
+    m_detailsOpen = open;
+    m_details->setVisible(open);
+    if (open) {
+        fitDetails();
+        return;
+    }
+    placeControls(m_closedSize);
+    setMinimumSize(m_closedSize);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(m_closedSize);
+}
+
+void TVerdictForm::fitDetails()
+{
+    const QSize extension = m_details->sizeHint();
+    const QSize open(std::max(m_closedSize.width(), extension.width()),
+                     m_closedSize.height() + extension.height());
+    m_details->setGeometry(0, m_closedSize.height(), open.width(), extension.height());
+    placeControls(open);
+    setFixedSize(open);
+}
+
+void TVerdictForm::placeControls(const QSize& size)
+{
+    const QSize larger = size - m_closedSize;
+    ui->Bevel1->setGeometry(m_frame.adjusted(0, 0, larger.width(), larger.height()));
+    ui->Bevel2->setGeometry(m_line.adjusted(0, 0, larger.width(), 0));
+    ui->ProgressBar1->setGeometry(m_bar.adjusted(0, 0, larger.width(), 0));
+    centreButtons(size.width());
+}
+
+void TVerdictForm::centreButtons(int width)
+{
+    QPushButton* close = ui->BitBtn1;
+    QPushButton* details = ui->Details;
+    details->resize(std::max(close->width(), details->sizeHint().width()), close->height());
+    const int left = (width - close->width() - ButtonGap - details->width()) / 2;
+    close->move(left, close->y());
+    details->move(left + close->width() + ButtonGap, close->y());
 }

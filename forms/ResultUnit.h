@@ -2,7 +2,11 @@
 
 #include "shell/ModalForm.h"
 
+#include <QRect>
 #include <memory>
+
+class BreakdownText;
+class ResultDetails;
 
 namespace Ui {
 class TVerdictForm;
@@ -12,7 +16,8 @@ namespace risk {
 struct Evaluation;
 }
 
-// Shows the outcome of one evaluation: the score line, the verdict and a bar for the score.
+// Shows the outcome of one evaluation: the score line, the verdict and a bar for the score. Its
+// details, closed whenever the window opens, explain where the points come from.
 class TVerdictForm : public ModalForm {
     Q_OBJECT
 
@@ -20,15 +25,38 @@ public:
     explicit TVerdictForm(QWidget* parent = nullptr);
     ~TVerdictForm() override;
 
-    // Replaces the score line, the verdict and the bar with the evaluation's.
+    // Replaces the score line, the verdict, the bar and the details with the evaluation's.
     void fill(const risk::Evaluation& evaluation);
-    // Fills the window, then shows it modally.
+    // Fills the window, then shows it modally with its details closed.
     void present(const risk::Evaluation& evaluation);
 
 public Q_SLOTS:
-    // Puts the score line and the verdict on the clipboard, one line each.
+    // Puts the score line and the verdict on the clipboard, one line each, and the breakdown
+    // after them while the details are open.
     void CopyResult();
+    // Opens or closes the details, as the Details button says. Bound to its toggling, which a
+    // click, the keyboard and a screen reader's toggle action all go through.
+    void DetailsToggled();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void showDetails(bool open);
+    // Gives the window the size of the open details, below the declared controls.
+    void fitDetails();
+    // The declared places for the declared size; in a larger window the frame fills it and the
+    // line and the bar span it. The buttons stay side by side in the middle.
+    void placeControls(const QSize& size);
+    void centreButtons(int width);
+
     std::unique_ptr<Ui::TVerdictForm> ui;
+    std::unique_ptr<BreakdownText> m_text;
+    // Built when the details are first opened.
+    ResultDetails* m_details = nullptr;
+    bool m_detailsOpen = false;
+    QSize m_closedSize;
+    QRect m_frame;
+    QRect m_line;
+    QRect m_bar;
 };

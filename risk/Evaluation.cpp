@@ -20,11 +20,19 @@ constexpr VerdictBand VerdictBands[] = {
     {41, 63, "the risks are very great.  See your doctor."},
 };
 
-int pointsFor(const Question& question, int answer)
+// The answer a question counts: the index when it names one of the question's options.
+int countedAnswer(const Question& question, int answer)
 {
-    if (answer < 0 || static_cast<std::size_t>(answer) >= question.options.size())
+    const bool namesAnOption =
+        answer >= 0 && static_cast<std::size_t>(answer) < question.options.size();
+    return namesAnOption ? answer : NoAnswer;
+}
+
+int pointsFor(const Question& question, int counted)
+{
+    if (counted == NoAnswer)
         return question.UnansweredPoints;
-    return question.options[static_cast<std::size_t>(answer)].points;
+    return question.options[static_cast<std::size_t>(counted)].points;
 }
 
 } // namespace
@@ -42,8 +50,10 @@ Evaluation evaluate(const Answers& answers)
 {
     const auto& questions = questionnaire();
     Evaluation result;
-    for (std::size_t i = 0; i < QuestionCount; ++i)
-        result.QuestionPoints[i] = pointsFor(questions[i], answers[i]);
+    for (std::size_t i = 0; i < QuestionCount; ++i) {
+        result.CountedAnswers[i] = countedAnswer(questions[i], answers[i]);
+        result.QuestionPoints[i] = pointsFor(questions[i], result.CountedAnswers[i]);
+    }
 
     const auto fixedEnd = result.QuestionPoints.begin() + FixedFactorCount;
     result.FixedSubtotal = std::accumulate(result.QuestionPoints.begin(), fixedEnd, 0);

@@ -14,6 +14,9 @@ inline constexpr int NoAnswer = -1;
 using Answers = std::array<int, QuestionCount>;
 
 struct Evaluation {
+    // The answer each question counted: its option's index, or NoAnswer where the index named
+    // none of its options.
+    Answers CountedAnswers{};
     std::array<int, QuestionCount> QuestionPoints{};
     int FixedSubtotal = 0;
     int ModifiableSubtotal = 0;

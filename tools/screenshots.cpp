@@ -5,6 +5,7 @@
 
 #include "LorentzFormControls.h"
 #include "MainFormControls.h"
+#include "ResultFormControls.h"
 #include "app/WindowSet.h"
 #include "forms/LorentzUnit.h"
 #include "forms/MainUnit.h"
@@ -76,5 +77,11 @@ int main(int argc, char* argv[])
     bool allSaved = true;
     for (QWidget* form : windows.windows())
         allSaved = save(form, folder, form->objectName()) && allSaved;
+
+    // The result window once more, with its details open.
+    const ResultFormControls result(*forms.VerdictForm);
+    result.details->click();
+    allSaved = save(forms.VerdictForm, folder, QStringLiteral("VerdictFormDetails")) && allSaved;
+    result.details->click();
     return allSaved ? 0 : 1;
 }

@@ -85,6 +85,7 @@ void TestEvaluation::shouldScoreAnswers()
 
     const Evaluation result = evaluate(answers);
 
+    QCOMPARE(toList(result.CountedAnswers), toList(answers));
     QCOMPARE(toList(result.QuestionPoints), points);
     QCOMPARE(result.FixedSubtotal, fixed);
     QCOMPARE(result.ModifiableSubtotal, modifiable);
@@ -117,6 +118,7 @@ void TestEvaluation::shouldCountIndicesNamingNoOptionAsUnanswered()
 
     const auto& asked = questionnaire()[static_cast<std::size_t>(question)];
     QCOMPARE(result.QuestionPoints[static_cast<std::size_t>(question)], asked.UnansweredPoints);
+    QCOMPARE(result.CountedAnswers[static_cast<std::size_t>(question)], NoAnswer);
 }
 
 void TestEvaluation::shouldPickVerdictByBand_data()

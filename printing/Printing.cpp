@@ -1,0 +1,51 @@
+#include "printing/Printing.h"
+
+#include "BuildSettings.h"
+#include "text/Exceptions.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+
+namespace printing {
+
+namespace {
+
+Entry loadEntry(const QStringList& folders)
+{
+    QStringList reasons;
+    for (const QString& folder : folders) {
+        // A QLibrary leaves its library loaded when it goes: the module stays for the run.
+        QLibrary module(QDir(folder).filePath(QString::fromLatin1(build::PrintModule)));
+        if (auto entry = reinterpret_cast<Entry>(module.resolve(EntryName)))
+            return entry;
+        reasons.append(module.errorString());
+    }
+    throw Exception(QCoreApplication::translate("Printing", "Printing is not available: %1")
+                        .arg(reasons.join(QStringLiteral("; "))));
+}
+
+} // namespace
+
+QStringList moduleFolders()
+{
+    const QString program = QCoreApplication::applicationDirPath();
+    return {program, QDir(program).filePath(QString::fromLatin1(build::PrintModuleFolder))};
+}
+
+bool printDocument(QWidget* parent, const QString& documentName, QPageSize::PageSizeId paper,
+                   const PaintDocument& paint, const QStringList& folders)
+{
+    switch (loadEntry(folders)(parent, documentName, paper, paint)) {
+    case Outcome::Printed:
+        return true;
+    case Outcome::Cancelled:
+        return false;
+    case Outcome::Refused:
+        break;
+    }
+    throw Exception(QCoreApplication::translate(
+        "Printing", "The report could not be printed: the printer refused the page"));
+}
+
+} // namespace printing

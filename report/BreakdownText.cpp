@@ -1,0 +1,139 @@
+#include "report/BreakdownText.h"
+
+namespace {
+
+QString fromTable(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+BreakdownText::BreakdownText(const risk::Evaluation& evaluation)
+    : m_evaluation(evaluation)
+    , m_breakdown(risk::breakdownOf(evaluation))
+{}
+
+QString BreakdownText::scoreLine() const
+{
+    return QString::fromStdString(m_evaluation.ScoreLine);
+}
+
+QString BreakdownText::verdict() const
+{
+    return QString::fromStdString(m_evaluation.VerdictText);
+}
+
+QString BreakdownText::columnHeading(Column column)
+{
+    switch (column) {
+    case QuestionColumn:
+        return tr("Question");
+    case AnswerColumn:
+        return tr("Answer");
+    case PointsColumn:
+        return tr("Points");
+    case MostColumn:
+        return tr("At most");
+    case ColumnCount:
+        break;
+    }
+    return {};
+}
+
+QString BreakdownText::cell(std::size_t question, Column column) const
+{
+    const risk::QuestionShare& share = m_breakdown.shares.at(question);
+    switch (column) {
+    case QuestionColumn:
+        return fromTable(risk::questionnaire().at(question).label);
+    case AnswerColumn:
+        return answer(question);
+    case PointsColumn:
+        return QString::number(share.points);
+    case MostColumn:
+        return QString::number(share.mostPoints);
+    case ColumnCount:
+        break;
+    }
+    return {};
+}
+
+QString BreakdownText::answer(std::size_t question) const
+{
+    const risk::QuestionShare& share = m_breakdown.shares.at(question);
+    if (share.answer != risk::NoAnswer) {
+        const auto& options = risk::questionnaire().at(question).options;
+        return fromTable(options[static_cast<std::size_t>(share.answer)].text);
+    }
+    // The count is never 0 here: English and the languages to come agree on 1 and the rest.
+    return share.points == 1 ? tr("not answered: counted at 1 point")
+                             : tr("not answered: counted at %1 points").arg(share.points);
+}
+
+QString BreakdownText::row(std::size_t question) const
+{
+    return tr("%1: %2. Points: %3 of %4.")
+        .arg(cell(question, QuestionColumn), cell(question, AnswerColumn),
+             cell(question, PointsColumn), cell(question, MostColumn));
+}
+
+QString BreakdownText::fixedSubtotal() const
+{
+    return tr("What cannot be changed (the first three questions): %1 of %2 points")
+        .arg(m_evaluation.FixedSubtotal)
+        .arg(m_breakdown.fixedMost);
+}
+
+QString BreakdownText::modifiableSubtotal() const
+{
+    return tr("What you and your doctor can act on (the other six): %1 of %2 points")
+        .arg(m_evaluation.ModifiableSubtotal)
+        .arg(m_breakdown.modifiableMost);
+}
+
+QString BreakdownText::lowestScore() const
+{
+    return tr("Lowest score within reach by changing only those six answers: %1 / %2 points")
+        .arg(m_breakdown.lowestReachableScore)
+        .arg(risk::MaximumScore);
+}
+
+QString BreakdownText::lowestVerdict() const
+{
+    return tr("At that score: %1").arg(fromTable(m_breakdown.lowestReachableVerdict));
+}
+
+QString BreakdownText::savingsHeading() const
+{
+    if (m_breakdown.savings.empty())
+        return tr("Those six answers already count the fewest points they can.");
+    return tr("The changes that would lower the score, largest first:");
+}
+
+QStringList BreakdownText::savings() const
+{
+    QStringList lines;
+    for (const risk::Saving& saving : m_breakdown.savings) {
+        const risk::Question& question = risk::questionnaire().at(saving.question);
+        const QString label = fromTable(question.label);
+        const QString best =
+            fromTable(question.options[static_cast<std::size_t>(saving.bestAnswer)].text);
+        lines.append(saving.points == 1 ? tr("%1: \"%2\" would save 1 point").arg(label, best)
+                                        : tr("%1: \"%2\" would save %3 points")
+                                              .arg(label, best, QString::number(saving.points)));
+    }
+    return lines;
+}
+
+QString BreakdownText::plainText() const
+{
+    QStringList lines;
+    for (std::size_t i = 0; i < risk::QuestionCount; ++i)
+        lines.append(row(i));
+    lines << QString() << fixedSubtotal() << modifiableSubtotal() << lowestScore()
+          << lowestVerdict() << QString() << savingsHeading();
+    for (const QString& saving : savings())
+        lines.append(QStringLiteral("- ") + saving);
+    return lines.join(QLatin1Char('\n'));
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "risk/Breakdown.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+// The words that explain a score: where its points come from and how low it could go. The
+// result window, its copy on the clipboard and the printed report all say it the same way.
+class BreakdownText {
+    Q_DECLARE_TR_FUNCTIONS(BreakdownText)
+
+public:
+    enum Column { QuestionColumn, AnswerColumn, PointsColumn, MostColumn, ColumnCount };
+
+    explicit BreakdownText(const risk::Evaluation& evaluation);
+
+    const risk::Evaluation& evaluation() const { return m_evaluation; }
+    const risk::Breakdown& breakdown() const { return m_breakdown; }
+
+    QString scoreLine() const;
+    QString verdict() const;
+
+    static QString columnHeading(Column column);
+    // The text of one cell of the table of questions.
+    QString cell(std::size_t question, Column column) const;
+    // One question with its answer and points, in one sentence.
+    QString row(std::size_t question) const;
+
+    QString fixedSubtotal() const;
+    QString modifiableSubtotal() const;
+    QString lowestScore() const;
+    QString lowestVerdict() const;
+    // Introduces the savings, or says that there are none.
+    QString savingsHeading() const;
+    QStringList savings() const;
+
+    // Everything above but the score line and the verdict, as plain text.
+    QString plainText() const;
+
+private:
+    QString answer(std::size_t question) const;
+
+    risk::Evaluation m_evaluation;
+    risk::Breakdown m_breakdown;
+};

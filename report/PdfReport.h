@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPageSize>
+#include <QString>
+
+class BreakdownText;
+class QDate;
+
+// The name a report is first offered under: pulsora-YYYY-MM-DD.pdf in the folder given.
+QString proposedReportPath(const QString& folder, const QDate& date);
+
+// Writes the report as a one-page PDF file. The file is written beside its name under another
+// and takes the name only once it is complete, so a failure (a folder that cannot be written,
+// a full disk, a name the system refuses) leaves no half-written file; it throws Exception with
+// a message that says what went wrong.
+void saveReportAsPdf(const QString& path, const BreakdownText& text, const QDate& date,
+                     QPageSize::PageSizeId paper);

@@ -1,0 +1,265 @@
+#include "PdfText.h"
+#include "report/BreakdownText.h"
+#include "report/PaperSize.h"
+#include "report/PdfReport.h"
+#include "text/Exceptions.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(risk::Answers)
+
+namespace {
+
+constexpr int _ = risk::NoAnswer;
+const QDate ReportDate(2026, 3, 5);
+
+QString fromTable(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Lets no file of this process grow beyond a few bytes while it lives, the way a full disk
+// refuses what does not fit.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = m_previous;
+        small.rlim_cur = 512;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = nullptr;
+};
+
+} // namespace
+
+class TestReport : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void shouldWriteEveryAnswerAsText_data();
+    void shouldWriteEveryAnswerAsText();
+    void shouldTakeThePaperFromTheLocale_data();
+    void shouldTakeThePaperFromTheLocale();
+    void shouldFindThePaperLocaleAsTheCLibraryDoes_data();
+    void shouldFindThePaperLocaleAsTheCLibraryDoes();
+    void shouldLeaveNoFileWhenTheWriteFails_data();
+    void shouldLeaveNoFileWhenTheWriteFails();
+};
+
+void TestReport::shouldWriteEveryAnswerAsText_data()
+{
+    QTest::addColumn<risk::Answers>("answers");
+    QTest::addColumn<QString>("scoreLine");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("lowest");
+
+    // The text comes back with single blanks, the verdict's two after "great." included.
+    QTest::newRow("nothing answered")
+        << risk::Answers{_, _, _, _, _, _, _, _, _} << "You have scored 63 / 63 points"
+        << "the risks are very great. See your doctor."
+        << "Lowest score within reach by changing only those six answers: 25 / 63 points";
+    // The longest answers, which take two lines in the table.
+    QTest::newRow("the longest answers")
+        << risk::Answers{5, 5, 2, 5, 5, 0, 5, 1, 2} << "You have scored 48 / 63 points"
+        << "the risks are very great. See your doctor."
+        << "Lowest score within reach by changing only those six answers: 21 / 63 points";
+    QTest::newRow("two questions skipped")
+        << risk::Answers{3, 1, 0, 2, 0, 1, _, 2, _} << "You have scored 28 / 63 points"
+        << "should pay attention to you. The risks are rather clear."
+        << "Lowest score within reach by changing only those six answers: 11 / 63 points";
+}
+
+void TestReport::shouldWriteEveryAnswerAsText()
+{
+    QFETCH(risk::Answers, answers);
+    QFETCH(QString, scoreLine);
+    QFETCH(QString, verdict);
+    QFETCH(QString, lowest);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    const risk::Evaluation evaluation = risk::evaluate(answers);
+    saveReportAsPdf(path, BreakdownText(evaluation), ReportDate, QPageSize::A4);
+
+    const QString text = pdfText(path);
+    QVERIFY2(!text.isEmpty(), "pdftotext read no text");
+    QVERIFY(text.startsWith(QStringLiteral("Pulsora ")));
+    QVERIFY(text.contains(QStringLiteral("Date: Thursday, 5 March 2026")));
+    QVERIFY(text.contains(scoreLine));
+    QVERIFY(text.contains(verdict));
+    QVERIFY(text.contains(lowest));
+    QVERIFY(text.contains(QStringLiteral("regular visits to your doctor matter.")));
+    // Each question's row: its label, the answer, the points and the most it could count.
+    const auto& questions = risk::questionnaire();
+    for (std::size_t i = 0; i < risk::QuestionCount; ++i) {
+        const risk::Question& question = questions[i];
+        const int answer = answers[i];
+        const QString answerText =
+            answer == _
+                ? QStringLiteral("not answered: counted at %1 point").arg(question.UnansweredPoints)
+                : fromTable(question.options[static_cast<std::size_t>(answer)].text);
+        const QString row = QStringLiteral("%1 %2").arg(fromTable(question.label), answerText);
+        QVERIFY2(text.contains(row), qPrintable(row));
+        const QString points = QStringLiteral(" %1 ").arg(evaluation.QuestionPoints[i]);
+        QVERIFY2(text.mid(text.indexOf(row) + row.size()).contains(points), qPrintable(row));
+    }
+    QCOMPARE(pdfInfo(path, QStringLiteral("Pages")), "1");
+}
+
+void TestReport::shouldTakeThePaperFromTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::addColumn<QString>("pageSize");
+
+    QTest::newRow("the United States") << "en_US" << QPageSize::Letter << "612 x 792 pts (letter)";
+    QTest::newRow("Canada, in French") << "fr_CA" << QPageSize::Letter << "612 x 792 pts (letter)";
+    QTest::newRow("Mexico") << "es_MX" << QPageSize::Letter << "612 x 792 pts (letter)";
+    QTest::newRow("Britain") << "en_GB" << QPageSize::A4 << "595 x 842 pts (A4)";
+    QTest::newRow("Germany") << "de_DE" << QPageSize::A4 << "595 x 842 pts (A4)";
+    QTest::newRow("the C locale") << "C" << QPageSize::A4 << "595 x 842 pts (A4)";
+}
+
+void TestReport::shouldTakeThePaperFromTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(QString, pageSize);
+
+    QCOMPARE(paperSizeFor(QLocale(locale)), paper);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    saveReportAsPdf(path, BreakdownText(risk::evaluate({})), ReportDate, paper);
+    QCOMPARE(pdfInfo(path, QStringLiteral("Page size")), pageSize);
+}
+
+void TestReport::shouldFindThePaperLocaleAsTheCLibraryDoes_data()
+{
+    QTest::addColumn<QString>("all");
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QPageSize::PageSizeId>("size");
+
+    QTest::newRow("LC_ALL before the rest") << "de_DE.UTF-8"
+                                            << "en_US.UTF-8"
+                                            << "en_US.UTF-8" << QPageSize::A4;
+    QTest::newRow("LC_PAPER before LANG") << ""
+                                          << "en_US.UTF-8"
+                                          << "de_DE.UTF-8" << QPageSize::Letter;
+    QTest::newRow("LANG alone") << ""
+                                << ""
+                                << "es_MX.UTF-8" << QPageSize::Letter;
+}
+
+void TestReport::shouldFindThePaperLocaleAsTheCLibraryDoes()
+{
+    QFETCH(QString, all);
+    QFETCH(QString, paper);
+    QFETCH(QString, lang);
+    QFETCH(QPageSize::PageSizeId, size);
+
+    const auto set = [](const char* name, const QByteArray& value) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    const char* const names[] = {"LC_ALL", "LC_PAPER", "LANG"};
+    const QString values[] = {all, paper, lang};
+    QByteArray saved[3];
+    for (int i = 0; i < 3; ++i) {
+        saved[i] = qgetenv(names[i]);
+        set(names[i], values[i].toLatin1());
+    }
+    const QPageSize::PageSizeId found = paperSizeFor(paperLocale());
+    for (int i = 0; i < 3; ++i)
+        set(names[i], saved[i]);
+
+    QCOMPARE(found, size);
+}
+
+void TestReport::shouldLeaveNoFileWhenTheWriteFails_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("a folder that does not exist")
+        << "missing/report.pdf" << false << "No such file";
+    QTest::newRow("a file where the folder should be")
+        << "file/report.pdf" << false << "Not a directory";
+    QTest::newRow("the name of a folder") << "folder" << false << "directory";
+    QTest::newRow("a folder that cannot be written")
+        << "locked/report.pdf" << false << "ermission denied";
+    QTest::newRow("a full disk") << "report.pdf" << true << "File too large";
+}
+
+void TestReport::shouldLeaveNoFileWhenTheWriteFails()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, fullDisk);
+    QFETCH(QString, reason);
+
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("locked")));
+    QFile file(folder.filePath(QStringLiteral("file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString locked = folder.filePath(QStringLiteral("locked"));
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (name.startsWith(QLatin1String("locked/")) && access(qPrintable(locked), W_OK) == 0)
+        QSKIP("this user writes into any folder");
+    const auto contents = [&folder] {
+        QStringList names;
+        for (const QString& sub : {QString(), QStringLiteral("folder"), QStringLiteral("locked")})
+            names += QDir(folder.filePath(sub))
+                         .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return names;
+    };
+    const QStringList before = contents();
+
+    const QString path = folder.filePath(name);
+    QString message;
+    try {
+        std::optional<FullDisk> full;
+        if (fullDisk)
+            full.emplace();
+        saveReportAsPdf(path, BreakdownText(risk::evaluate({})), ReportDate, QPageSize::A4);
+    } catch (const Exception& error) {
+        message = error.message();
+    }
+
+    QVERIFY2(message.startsWith("The report could not be saved as " + path + ": "),
+             qPrintable(message));
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    QCOMPARE(contents(), before);
+    QFile::setPermissions(locked,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+QTEST_MAIN(TestReport)
+#include "tst_report.moc"

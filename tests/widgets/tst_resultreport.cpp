@@ -1,0 +1,134 @@
+#include "ModalDriver.h"
+#include "PdfText.h"
+#include "ResultFormControls.h"
+#include "forms/ResultUnit.h"
+#include "risk/Evaluation.h"
+#include "shell/Application.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr int _ = risk::NoAnswer;
+
+// What the user met on the way from the Save as PDF... or Print... button.
+struct Seen {
+    QString dialogFolder;
+    QString proposedFile;
+    QStringList messages;
+};
+
+// Opens the details, presses one of the report buttons, types the path into the file dialog
+// (when one comes), records what comes up, and closes the result window when it is back.
+Seen pressReportButton(QPushButton* ResultDetailsControls::*button, const QString& path = {})
+{
+    TVerdictForm form;
+    Seen seen;
+    bool pressed = false;
+    ModalDriver driver([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            seen.dialogFolder = dialog->directory().absolutePath();
+            seen.proposedFile = dialog->selectedFiles().value(0);
+            // Typed into the name field, as a user does; Save then takes the whole path.
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+            static_cast<QDialog*>(dialog)->accept();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen.messages.append(box->text());
+            box->button(QMessageBox::Ok)->click();
+        } else if (!pressed) {
+            pressed = true;
+            ResultFormControls(*modal).details->click();
+            // Queued: the dialog's own loop must not run inside this call.
+            QMetaObject::invokeMethod(ResultDetailsControls(*modal).*button, &QPushButton::click,
+                                      Qt::QueuedConnection);
+        } else {
+            modal->close();
+            return true;
+        }
+        return false;
+    });
+    form.present(risk::evaluate({3, 1, 0, 2, 0, 1, _, 2, _}));
+    return seen;
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class TestResultReport : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void shouldSaveTheReportWhereTheUserSays();
+    void shouldSayWhyTheReportWasNotSaved();
+    void shouldSayWhenPrintingIsNotAvailable();
+};
+
+void TestResultReport::shouldSaveTheReportWhereTheUserSays()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("for the doctor.pdf"));
+    const Seen seen = pressReportButton(&ResultDetailsControls::saveAsPdf, path);
+
+    const QString documents = QDir::home().filePath(QStringLiteral("Documents"));
+    QCOMPARE(seen.dialogFolder, documents);
+    QCOMPARE(seen.proposedFile,
+             QDir(documents).filePath(
+                 QStringLiteral("pulsora-%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate))));
+    QCOMPARE(seen.messages, QStringList());
+    QCOMPARE(entries(folder.path()), QStringList{"for the doctor.pdf"});
+    const QString text = pdfText(path);
+    QVERIFY(text.contains("You have scored 28 / 63 points"));
+    QVERIFY(text.contains("should pay attention to you. The risks are rather clear."));
+    QVERIFY(text.contains("Work & sport not answered: counted at 8 points"));
+}
+
+void TestResultReport::shouldSayWhyTheReportWasNotSaved()
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString path = folder.filePath(QStringLiteral("file/report.pdf"));
+    const Seen seen = pressReportButton(&ResultDetailsControls::saveAsPdf, path);
+
+    QCOMPARE(seen.messages,
+             QStringList{"The report could not be saved as " + path + ": Not a directory."});
+    QCOMPARE(entries(folder.path()), QStringList{"file"});
+}
+
+void TestResultReport::shouldSayWhenPrintingIsNotAvailable()
+{
+    // The print module is beside the program, not beside this test.
+    const QDir here(QCoreApplication::applicationDirPath());
+    QVERIFY(here.entryList({QStringLiteral("pulsora-print*")}).isEmpty());
+
+    const Seen seen = pressReportButton(&ResultDetailsControls::print);
+
+    QCOMPARE(seen.messages.size(), 1);
+    QVERIFY2(seen.messages.constFirst().startsWith("Printing is not available: "),
+             qPrintable(seen.messages.constFirst()));
+}
+
+int main(int argc, char* argv[])
+{
+    // A home of its own, with a documents folder, where the file dialog starts.
+    QTemporaryDir home;
+    QDir(home.path()).mkdir(QStringLiteral("Documents"));
+    qputenv("HOME", home.path().toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+    Application app(argc, argv);
+    TestResultReport test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_resultreport.moc"
