@@ -2,12 +2,14 @@
 #include "DarkPalette.h"
 #include "LorentzFormControls.h"
 #include "MainFormControls.h"
+#include "ResultFormControls.h"
 #include "app/WindowSet.h"
 #include "forms/LorentzUnit.h"
 #include "forms/MainUnit.h"
 #include "forms/ResultUnit.h"
 #include "risk/Evaluation.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +83,8 @@ QList<Reading> readWindow(QWidget* window)
             add(edit, QString(), measure(rendered(window, edit, frame)));
         } else if (qobject_cast<QTabBar*>(widget) || qobject_cast<QMenuBar*>(widget)) {
             add(widget, QString(), measure(rendered(window, widget)));
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
+            add(view, QString(), measure(rendered(window, view->viewport())));
         }
     }
     return readings;
@@ -148,7 +152,12 @@ void TestContrast::shouldShowEveryTextAndGlyphReadably()
     for (QWidget* window : windows.windows()) {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        for (const Reading& reading : readWindow(window)) {
+        QList<Reading> readings = readWindow(window);
+        if (window == forms.VerdictForm) {
+            ResultFormControls(*window).details->setChecked(true);
+            readings += readWindow(window);
+        }
+        for (const Reading& reading : std::as_const(readings)) {
             ++read;
             if (reading.patch.contrast() < 4.5)
                 unreadable.append(QStringLiteral("%1: %2 on %3, %4:1")

@@ -1,9 +1,25 @@
-#include "ModalDriver.h"
+#include "ResultFormControls.h"
 #include "app/WindowSet.h"
+#include "forms/ResultUnit.h"
+#include "risk/Evaluation.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace {
+
+// Shows a window with all its buttons there: the result window with its details open.
+void showWhole(const WindowSet& windows, QWidget* form)
+{
+    if (form == windows.forms().VerdictForm)
+        windows.forms().VerdictForm->fill(risk::evaluate({0, 1, 2, 3, 4, 0, -1, -1, -1}));
+    form->show();
+    if (form == windows.forms().VerdictForm)
+        ResultFormControls(*form).details->setChecked(true);
+}
+
+} // namespace
 
 // Every push button of every window answers Return and Enter while it has the focus, as it
 // answers Space: users who press Enter on a button expect it to act.
@@ -24,6 +40,7 @@ void TestKeyboard::shouldPressTheFocusedButtonWithReturnAndEnter_data()
     const WindowSet windows(WindowSet::Splash::Skipped);
     const QList<QWidget*> all = windows.windows();
     for (int window = 0; window < all.size(); ++window) {
+        showWhole(windows, all[window]);
         for (const QPushButton* button : all[window]->findChildren<QPushButton*>()) {
             for (const auto& [key, name] :
                  {std::pair{Qt::Key_Return, "Return"}, std::pair{Qt::Key_Enter, "Enter"}}) {
@@ -43,17 +60,14 @@ void TestKeyboard::shouldPressTheFocusedButtonWithReturnAndEnter()
 
     const WindowSet windows(WindowSet::Splash::Skipped);
     QWidget* form = windows.windows().at(window);
+    showWhole(windows, form);
+    QVERIFY(QTest::qWaitForWindowActive(form));
     auto* pressed = form->findChild<QPushButton*>(button);
     QVERIFY(pressed);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form));
     pressed->setFocus();
+    // What the button does is not the point: only that the key presses it.
+    disconnect(pressed, &QPushButton::clicked, nullptr, nullptr);
     QSignalSpy clicks(pressed, &QPushButton::clicked);
-    // Whatever the button opens is closed again at once.
-    ModalDriver closeWhatOpens([](QWidget* modal) {
-        modal->hide();
-        return false;
-    });
 
     QTest::keyClick(pressed, Qt::Key(key));
 
