@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QFrame>
+#include <QItemSelectionModel>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -34,6 +35,22 @@ DropDownList::DropDownList(QWidget* parent)
 {
     installDropDownListAccessibility();
     atspi::offerSelection(this, this);
+    connect(this, &QComboBox::currentIndexChanged, this, &DropDownList::selectInPopup);
+}
+
+// A closed list's pop-up keeps its old selection; screen readers, which read the answer there
+// while the user chooses with the arrow keys, would call it not selected. Only a built pop-up
+// is kept in step: building one is left to its first opening.
+void DropDownList::selectInPopup(int index)
+{
+    if (!popupBuilt())
+        return;
+    QItemSelectionModel* selection = view()->selectionModel();
+    const QModelIndex item = model()->index(index, modelColumn(), rootModelIndex());
+    if (item.isValid())
+        selection->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
+    else
+        selection->clear();
 }
 
 void DropDownList::setItemHeight(int pixels)

@@ -27,6 +27,7 @@ protected:
 
 private:
     bool popupBuilt() const;
+    void selectInPopup(int index);
 
     int selectedRow() const override;
     bool selectRow(int row) override;

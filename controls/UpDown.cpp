@@ -44,13 +44,12 @@ protected:
     }
 };
 
-QToolButton* arrowButton(Qt::ArrowType arrow, const QString& name, QWidget* parent)
+QToolButton* arrowButton(Qt::ArrowType arrow, QWidget* parent)
 {
     auto* button = new ArrowButton(parent);
     button->setArrowType(arrow);
     button->setAutoRepeat(true);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setAccessibleName(name);
     return button;
 }
 
@@ -58,8 +57,8 @@ QToolButton* arrowButton(Qt::ArrowType arrow, const QString& name, QWidget* pare
 
 UpDown::UpDown(QWidget* parent)
     : QWidget(parent)
-    , m_up(arrowButton(Qt::UpArrow, tr("Up"), this))
-    , m_down(arrowButton(Qt::DownArrow, tr("Down"), this))
+    , m_up(arrowButton(Qt::UpArrow, this))
+    , m_down(arrowButton(Qt::DownArrow, this))
 {
     installUpDownAccessibility();
     setFocusPolicy(Qt::TabFocus);

@@ -42,7 +42,7 @@ void TLorentzForm::BitBtn2Click()
         idealWeight(height, static_cast<Gender>(ui->ComboBox->currentIndex()));
     // Heights up to 83 1/3 cm for a man and 50 cm for a woman give no weight at all.
     if (!(weight > 0))
-        throw EConvertError(QStringLiteral("'%1' is not a valid height").arg(isolated(typed)));
-    ui->Label1->setText(FormatFloat(u"###.##", weight) + QStringLiteral(" kg"));
+        throw EConvertError(tr("'%1' is not a valid height").arg(isolated(typed)));
+    ui->Label1->setResult(FormatFloat(u"###.##", weight) + QStringLiteral(" kg"));
     ui->Label1->adjustSize();
 }

@@ -1,5 +1,7 @@
 #include "forms/MainUnit.h"
 
+#include "report/RiskText.h"
+
 #include "forms/InfoUnit.h"
 #include "forms/IntroUnit.h"
 #include "forms/LorentzUnit.h"
@@ -24,9 +26,9 @@ QString fromTable(std::string_view text)
 }
 
 // A label with a buddy reads a single ampersand as an access-key marker.
-QString asLabelText(std::string_view text)
+QString asLabelText(QString text)
 {
-    return fromTable(text).replace(QLatin1Char('&'), QLatin1String("&&"));
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
 } // namespace
@@ -92,11 +94,11 @@ void TMainForm::fillQuestionnaire()
         auto* list = ui->ClientArea->findChild<QComboBox*>(fromTable(question.listName));
         Q_ASSERT(list);
         for (const risk::Option& option : question.options)
-            list->addItem(fromTable(option.text));
+            list->addItem(risktext::option(option));
         list->setCurrentIndex(risk::NoAnswer);
         for (QLabel* label : labels) {
             if (label->buddy() == list) {
-                label->setText(asLabelText(question.label));
+                label->setText(asLabelText(risktext::question(question)));
                 label->adjustSize();
             }
         }

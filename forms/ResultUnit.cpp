@@ -1,5 +1,7 @@
 #include "forms/ResultUnit.h"
 
+#include "report/RiskText.h"
+
 #include "forms/ResultDetails.h"
 #include "report/BreakdownText.h"
 #include "risk/Evaluation.h"
@@ -38,9 +40,9 @@ TVerdictForm::~TVerdictForm() = default;
 
 void TVerdictForm::fill(const risk::Evaluation& evaluation)
 {
-    ui->Label1->setText(QString::fromStdString(evaluation.ScoreLine));
+    ui->Label1->setText(risktext::scoreLine(evaluation.TotalScore));
     ui->Label1->adjustSize();
-    ui->Label2->setText(QString::fromStdString(evaluation.VerdictText));
+    ui->Label2->setText(risktext::verdict(evaluation.VerdictText));
     ui->Label2->adjustSize();
     ui->ProgressBar1->setValue(evaluation.TotalScore);
     ui->ProgressBar1->setAccessibleDescription(

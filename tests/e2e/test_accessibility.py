@@ -82,6 +82,7 @@ def test_lists_give_their_answer_as_the_selected_item(program):
     item = first[0].querySelection().getSelectedChild(0)
     check_equal((item.name, item.getIndexInParent(), first[0].childCount),
                 ("woman from 40 to 50 years", 1, 6), "selected item, its place and the count")
+    check(item.getState().contains(pyatspi.STATE_SELECTED), "the item says it is selected")
     check_equal(selected_answer(first), "woman from 40 to 50 years", "the combo box's answer")
     events.wait("the change announced",
                 lambda e: e[0] == "object:selection-changed" and e[1] == "combo box")
@@ -105,8 +106,7 @@ def test_lists_take_the_focus_an_assistive_tool_asks_for(program):
 
 
 def test_ideal_weight_speaks_its_gender_height_and_result(program):
-    events = Events("object:property-change:accessible-value",
-                    "object:property-change:accessible-name")
+    events = Events("object:property-change:accessible-value", "object:state-changed:showing")
     program.ready()
     keys("alt+m")
     window = program.window(WEIGHT)
@@ -129,11 +129,12 @@ def test_ideal_weight_speaks_its_gender_height_and_result(program):
 
     compute = find(program.window(WEIGHT), "push button", "The ideal weight")
     press(compute)
+    # A notification: screen readers speak one as it appears.
     result = wait_for("the weight", lambda: [label for label in descendants(
-        program.window(WEIGHT), "label") if label.name == "65 kg"])[0]
+        program.window(WEIGHT), "notification") if label.name == "65 kg"])[0]
     check_equal(result.description, "Ideal weight", "what the result is")
-    events.wait("the new result announced", lambda e: e[0].endswith("accessible-name")
-                and e[1] == "label" and e[2] == "65 kg")
+    events.wait("the new result announced", lambda e: e[0] == "object:state-changed:showing"
+                and e[1] == "notification" and e[2] == "65 kg" and e[3] == 1)
     events.close()
     press(find(program.window(WEIGHT), "push button", "Close"))
     program.wait_closed(WEIGHT)

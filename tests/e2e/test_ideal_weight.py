@@ -11,7 +11,9 @@ WEIGHT = "What is your ideal weight ?"
 
 
 def result_label(window):
-    labels = [label for label in descendants(window, "label") if label.name.endswith(("kg", "Kg"))]
+    # The result is a notification, so that screen readers speak it as it changes.
+    labels = [label for label in descendants(window, "notification")
+              if label.name.endswith(("kg", "Kg"))]
     check_equal(len(labels), 1, "result labels")
     return labels[0]
 
