@@ -40,20 +40,25 @@ test: build
 clean:
 	rm -rf build build-asan build-fuzz
 
-# Every window rendered to PNG at scale 1 and 2 under build/screenshots/, in a light and a dark
-# theme; the scale-1 sets are copied to docs/screenshots/ (dark/ for the dark one).
+# Every window rendered to PNG at scale 1 and 2 under build/screenshots/: in English, in a dark
+# theme and in each translation. The scale-1 sets are copied to docs/screenshots/ (dark/, fr/,
+# de/ for the others).
+SCREENSHOT_LANGUAGES := fr de
+shoot = QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$(1) $(BUILD_DIR)/tools/pulsora-screenshots
 .PHONY: screenshots package package-check
 screenshots: build
 	for scale in 1 2; do \
-		QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$$scale \
-			$(BUILD_DIR)/tools/pulsora-screenshots $(BUILD_DIR)/screenshots/$${scale}x || exit 1; \
-		QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$$scale \
-			$(BUILD_DIR)/tools/pulsora-screenshots $(BUILD_DIR)/screenshots/dark/$${scale}x --dark \
-			|| exit 1; \
+		$(call shoot,$$scale) $(BUILD_DIR)/screenshots/$${scale}x || exit 1; \
+		$(call shoot,$$scale) $(BUILD_DIR)/screenshots/dark/$${scale}x --dark || exit 1; \
+		for language in $(SCREENSHOT_LANGUAGES); do \
+			$(call shoot,$$scale) $(BUILD_DIR)/screenshots/$$language/$${scale}x \
+				--language $$language || exit 1; \
+		done; \
 	done
-	mkdir -p docs/screenshots/dark
-	cp $(BUILD_DIR)/screenshots/1x/*.png docs/screenshots/
-	cp $(BUILD_DIR)/screenshots/dark/1x/*.png docs/screenshots/dark/
+	for set in . dark $(SCREENSHOT_LANGUAGES); do \
+		mkdir -p docs/screenshots/$$set && \
+		cp $(BUILD_DIR)/screenshots/$$set/1x/*.png docs/screenshots/$$set/ || exit 1; \
+	done
 
 # The Debian package, under build/package/.
 package: build

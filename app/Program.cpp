@@ -4,6 +4,9 @@
 #include "app/FontConfigPreload.h"
 #include "app/WindowSet.h"
 #include "shell/Application.h"
+#include "translations/Language.h"
+
+#include <QLocale>
 
 int runProgram(int& argc, char** argv, const std::function<void(Application&)>& onStart)
 {
@@ -11,6 +14,7 @@ int runProgram(int& argc, char** argv, const std::function<void(Application&)>& 
     DisplayCheck display;
     Application app(argc, argv);
     display.passed();
+    installTranslations(QLocale::system());
     // From here on the toolkit calls fontconfig itself, on this thread only.
     fonts.wait();
     if (onStart)

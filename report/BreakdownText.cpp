@@ -1,13 +1,6 @@
 #include "report/BreakdownText.h"
 
-namespace {
-
-QString fromTable(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
+#include "report/RiskText.h"
 
 BreakdownText::BreakdownText(const risk::Evaluation& evaluation)
     : m_evaluation(evaluation)
@@ -16,12 +9,12 @@ BreakdownText::BreakdownText(const risk::Evaluation& evaluation)
 
 QString BreakdownText::scoreLine() const
 {
-    return QString::fromStdString(m_evaluation.ScoreLine);
+    return risktext::scoreLine(m_evaluation.TotalScore);
 }
 
 QString BreakdownText::verdict() const
 {
-    return QString::fromStdString(m_evaluation.VerdictText);
+    return risktext::verdict(m_evaluation.VerdictText);
 }
 
 QString BreakdownText::columnHeading(Column column)
@@ -46,7 +39,7 @@ QString BreakdownText::cell(std::size_t question, Column column) const
     const risk::QuestionShare& share = m_breakdown.shares.at(question);
     switch (column) {
     case QuestionColumn:
-        return fromTable(risk::questionnaire().at(question).label);
+        return risktext::question(risk::questionnaire().at(question));
     case AnswerColumn:
         return answer(question);
     case PointsColumn:
@@ -64,7 +57,7 @@ QString BreakdownText::answer(std::size_t question) const
     const risk::QuestionShare& share = m_breakdown.shares.at(question);
     if (share.answer != risk::NoAnswer) {
         const auto& options = risk::questionnaire().at(question).options;
-        return fromTable(options[static_cast<std::size_t>(share.answer)].text);
+        return risktext::option(options[static_cast<std::size_t>(share.answer)]);
     }
     // The count is never 0 here: English and the languages to come agree on 1 and the rest.
     return share.points == 1 ? tr("not answered: counted at 1 point")
@@ -101,7 +94,7 @@ QString BreakdownText::lowestScore() const
 
 QString BreakdownText::lowestVerdict() const
 {
-    return tr("At that score: %1").arg(fromTable(m_breakdown.lowestReachableVerdict));
+    return tr("At that score: %1").arg(risktext::verdict(m_breakdown.lowestReachableVerdict));
 }
 
 QString BreakdownText::savingsHeading() const
@@ -116,9 +109,9 @@ QStringList BreakdownText::savings() const
     QStringList lines;
     for (const risk::Saving& saving : m_breakdown.savings) {
         const risk::Question& question = risk::questionnaire().at(saving.question);
-        const QString label = fromTable(question.label);
+        const QString label = risktext::question(question);
         const QString best =
-            fromTable(question.options[static_cast<std::size_t>(saving.bestAnswer)].text);
+            risktext::option(question.options[static_cast<std::size_t>(saving.bestAnswer)]);
         lines.append(saving.points == 1 ? tr("%1: \"%2\" would save 1 point").arg(label, best)
                                         : tr("%1: \"%2\" would save %3 points")
                                               .arg(label, best, QString::number(saving.points)));

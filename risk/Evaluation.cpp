@@ -1,5 +1,7 @@
 #include "risk/Evaluation.h"
 
+#include "risk/Translatable.h"
+
 #include <numeric>
 
 namespace risk {
@@ -12,12 +14,12 @@ struct VerdictBand {
 };
 
 constexpr VerdictBand VerdictBands[] = {
-    {6, 11, "the risks are very weak"},
-    {12, 17, "the risks are weak"},
-    {18, 24, "the risks are real but still not very worrying"},
-    {25, 31, "should pay attention to you. The risks are rather clear."},
-    {32, 40, "the risks are great."},
-    {41, 63, "the risks are very great.  See your doctor."},
+    {6, 11, QT_TRANSLATE_NOOP("Verdicts", "the risks are very weak")},
+    {12, 17, QT_TRANSLATE_NOOP("Verdicts", "the risks are weak")},
+    {18, 24, QT_TRANSLATE_NOOP("Verdicts", "the risks are real but still not very worrying")},
+    {25, 31, QT_TRANSLATE_NOOP("Verdicts", "should pay attention to you. The risks are rather clear.")},
+    {32, 40, QT_TRANSLATE_NOOP("Verdicts", "the risks are great.")},
+    {41, 63, QT_TRANSLATE_NOOP("Verdicts", "the risks are very great.  See your doctor.")},
 };
 
 // The answer a question counts: the index when it names one of the question's options.
@@ -36,6 +38,14 @@ int pointsFor(const Question& question, int counted)
 }
 
 } // namespace
+
+std::string scoreLine(int totalScore)
+{
+    std::string line(ScoreLineTemplate);
+    line.replace(line.find("%1"), 2, std::to_string(totalScore));
+    line.replace(line.find("%2"), 2, std::to_string(MaximumScore));
+    return line;
+}
 
 std::string_view verdictFor(int totalScore)
 {
@@ -60,8 +70,7 @@ Evaluation evaluate(const Answers& answers)
     result.ModifiableSubtotal = std::accumulate(fixedEnd, result.QuestionPoints.end(), 0);
     result.TotalScore = result.FixedSubtotal + result.ModifiableSubtotal;
     result.VerdictText = verdictFor(result.TotalScore);
-    result.ScoreLine = "You have scored " + std::to_string(result.TotalScore) + " / " +
-                       std::to_string(MaximumScore) + " points";
+    result.ScoreLine = scoreLine(result.TotalScore);
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "risk/Questionnaire.h"
+#include "risk/Translatable.h"
 
 #include <array>
 #include <string>
@@ -27,6 +28,13 @@ struct Evaluation {
 
 // Any index that names none of a question's options counts as unanswered.
 Evaluation evaluate(const Answers& answers);
+
+// The score line with its two numbers, the total as %1 and the maximum as %2.
+inline constexpr char ScoreLineTemplate[] =
+    QT_TRANSLATE_NOOP("Score", "You have scored %1 / %2 points");
+
+// "You have scored TOTAL / 63 points".
+std::string scoreLine(int totalScore);
 
 // The verdict sentence for a total; empty outside the range a questionnaire can produce.
 std::string_view verdictFor(int totalScore);

@@ -3,6 +3,8 @@
 #include "text/Exceptions.h"
 #include "text/UserText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <charconv>
 #include <clocale>
@@ -147,8 +149,9 @@ long double StrToFloat(const QString& text, const QLocale& locale)
 {
     if (const auto value = textToFloat(text, locale))
         return *value;
-    throw EConvertError(
-        QStringLiteral("'%1' is not a valid floating point value").arg(isolated(text)));
+    throw EConvertError(QCoreApplication::translate("TextConversion",
+                                                    "'%1' is not a valid floating point value")
+                            .arg(isolated(text)));
 }
 
 QString FormatFloat(QStringView picture, long double value, const QLocale& locale)

@@ -1,7 +1,7 @@
 // Renders every window of the program to PNG files in a folder, at the device pixel ratio given
-// by QT_SCALE_FACTOR: pulsora-screenshots FOLDER [--dark]. With --dark the windows are shown in
-// the colours of a dark desktop theme (KDE's Breeze Dark). Runs on any platform plugin, offscreen
-// too.
+// by QT_SCALE_FACTOR: pulsora-screenshots FOLDER [--dark] [--language CODE]. With --dark the
+// windows are shown in the colours of a dark desktop theme (KDE's Breeze Dark), with --language
+// in that language. Runs on any platform plugin, offscreen too.
 
 #include "LorentzFormControls.h"
 #include "MainFormControls.h"
@@ -12,9 +12,12 @@
 #include "forms/ResultUnit.h"
 #include "risk/Evaluation.h"
 #include "shell/Application.h"
+#include "translations/Language.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
+#include <QLocale>
 #include <QPalette>
 #include <QPixmap>
 #include <QTextStream>
@@ -52,15 +55,28 @@ bool save(QWidget* window, const QString& folder, const QString& name)
 int main(int argc, char* argv[])
 {
     Application app(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
-    const bool dark = arguments.size() == 3 && arguments.at(2) == QLatin1String("--dark");
-    if (arguments.size() != 2 && !dark) {
-        QTextStream(stderr) << "usage: pulsora-screenshots FOLDER [--dark]" << Qt::endl;
+    QCommandLineParser options;
+    const QCommandLineOption dark(QStringLiteral("dark"), QStringLiteral("A dark theme."));
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      QStringLiteral("The language, as fr or de."),
+                                      QStringLiteral("code"));
+    options.addOptions({dark, language});
+    options.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("Where to write."));
+    options.process(app);
+    if (options.positionalArguments().size() != 1) {
+        QTextStream(stderr) << "usage: pulsora-screenshots FOLDER [--dark] [--language CODE]"
+                            << Qt::endl;
         return 2;
     }
-    if (dark)
+    if (options.isSet(dark))
         QApplication::setPalette(breezeDark());
-    const QString& folder = arguments.at(1);
+    if (options.isSet(language)) {
+        // The numbers too, as on a desktop in that language.
+        const QLocale locale(options.value(language));
+        QLocale::setDefault(locale);
+        installTranslations(locale);
+    }
+    const QString folder = options.positionalArguments().constFirst();
     QDir().mkpath(folder);
     // The splash is rendered on its own below.
     const WindowSet windows(WindowSet::Splash::Skipped);

@@ -1,0 +1,160 @@
+#include "LorentzFormControls.h"
+#include "MainFormControls.h"
+#include "ModalDriver.h"
+#include "ResultFormControls.h"
+#include "app/WindowSet.h"
+#include "forms/LorentzUnit.h"
+#include "forms/MainUnit.h"
+#include "forms/ResultUnit.h"
+#include "risk/Evaluation.h"
+#include "translations/Language.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+// The program's windows in one language, as on a desktop that speaks it, with every text
+// filled in as after a test and a computed weight.
+struct WindowsIn {
+    explicit WindowsIn(const QString& language)
+    {
+        QLocale::setDefault(QLocale(language));
+        installTranslations(QLocale(language));
+        windows = std::make_unique<WindowSet>(WindowSet::Splash::Skipped);
+        const FormRefs& forms = windows->forms();
+        const risk::Answers answers{3, 2, 0, 2, 0, 1, 2, 1, -1};
+        const MainFormControls questionnaire(*forms.MainForm);
+        for (std::size_t i = 0; i < questionnaire.lists.size(); ++i)
+            questionnaire.lists[i]->setCurrentIndex(answers[i]);
+        forms.VerdictForm->fill(risk::evaluate(answers));
+        LorentzFormControls(*forms.LorentzForm).height->setText(QStringLiteral("172"));
+        forms.LorentzForm->BitBtn2Click();
+    }
+
+    ~WindowsIn()
+    {
+        windows.reset();
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QLocale::setDefault(QLocale::c());
+    }
+    WindowsIn(const WindowsIn&) = delete;
+    WindowsIn& operator=(const WindowsIn&) = delete;
+
+    std::unique_ptr<WindowSet> windows;
+};
+
+QString name(const QWidget* widget)
+{
+    return widget->window()->objectName() + QLatin1Char('.') + widget->objectName();
+}
+
+// What does not fit its box in a shown window: each entry names the control and its text.
+QStringList overflowing(QWidget* window)
+{
+    QStringList found;
+    const QRect inside = window->rect();
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty() || !label->pixmap().isNull())
+            continue;
+        const QRect box(label->mapTo(window, QPoint(0, 0)), label->size());
+        const bool fits = label->wordWrap()
+                              ? label->heightForWidth(label->width()) <= label->height()
+                              : label->sizeHint().width() <= label->width();
+        if (!fits || !inside.contains(box))
+            found.append(name(label) + QStringLiteral(": ") + label->text());
+        // A question's label ends before its list.
+        if (QWidget* buddy = label->buddy(); buddy &&
+                                             buddy->parentWidget() == label->parentWidget() &&
+                                             label->geometry().right() >= buddy->x())
+            found.append(name(label) + QStringLiteral(" runs into its list: ") + label->text());
+    }
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(window))
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect contents =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        QString text = button->text();
+        text.remove(QLatin1Char('&'));
+        const int iconWidth = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        if (button->fontMetrics().horizontalAdvance(text) + iconWidth > contents.width())
+            found.append(name(button) + QStringLiteral(": ") + button->text());
+    }
+    // The open list is at least as wide as the closed one, and as wide as its widest item
+    // needs; a few pixels go to the margins around each item's text.
+    constexpr int ItemMargins = 12;
+    for (QComboBox* list : window->findChildren<QComboBox*>()) {
+        list->showPopup();
+        QAbstractItemView* items = list->view();
+        for (int row = 0; row < list->count(); ++row) {
+            const int width = items->fontMetrics().horizontalAdvance(list->itemText(row));
+            if (width + ItemMargins > items->viewport()->width())
+                found.append(name(list) + QStringLiteral(": ") + list->itemText(row));
+        }
+        list->hidePopup();
+    }
+    for (QTabWidget* pages : window->findChildren<QTabWidget*>()) {
+        if (pages->tabBar()->sizeHint().width() > pages->width())
+            found.append(name(pages) + QStringLiteral(": ") + pages->tabText(0));
+    }
+    if (auto* menus = window->findChild<QMenuBar*>()) {
+        if (menus->sizeHint().width() > window->width())
+            found.append(name(menus) + QStringLiteral(": wider than the window"));
+    }
+    return found;
+}
+
+} // namespace
+
+class TestLanguages : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void shouldFitEveryTextInItsBox_data();
+    void shouldFitEveryTextInItsBox();
+};
+
+void TestLanguages::shouldFitEveryTextInItsBox_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("French") << "fr";
+    QTest::newRow("German") << "de";
+}
+
+void TestLanguages::shouldFitEveryTextInItsBox()
+{
+    QFETCH(QString, language);
+    const WindowsIn in(language);
+
+    QStringList found;
+    for (QWidget* window : in.windows->windows()) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        found += overflowing(window);
+        if (window == in.windows->forms().VerdictForm) {
+            ResultFormControls(*window).details->setChecked(true);
+            found += overflowing(window);
+        }
+        window->hide();
+    }
+
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
