@@ -12,12 +12,16 @@ bench: LISTS = build run bench
 lint: LISTS = build run lint
 package-check: LISTS = build run test package
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps locales configure build run test clean
 
 all: build
 
 deps:
 	@scripts/install-deps.sh $(LISTS)
+
+# The locales the tests in other languages run in.
+locales: deps
+	@scripts/setup-locales.sh
 
 configure: deps
 	cmake --preset $(PRESET) -DPULSORA_WERROR=$(WERROR)
@@ -34,7 +38,7 @@ run:
 	@$(MAKE) --no-print-directory build
 	./$(BUILD_DIR)/pulsora
 
-test: build
+test: build locales
 	ctest --preset $(PRESET)
 
 clean:
