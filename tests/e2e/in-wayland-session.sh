@@ -38,6 +38,9 @@ pids+=($!)
 wait_until 20 "the accessibility bus" dbus-send --session --print-reply --dest=org.a11y.Bus \
     /org/a11y/bus org.a11y.Bus.GetAddress
 
+# On the sanitizer build: the leaks of the Wayland libraries are theirs, not the program's.
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/wayland-leaks.supp:print_suppressions=0:fast_unwind_on_malloc=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export QT_QPA_PLATFORM=wayland
 export QT_ACCESSIBILITY=1
