@@ -28,11 +28,11 @@
     </message>
     <message>
         <source>not answered: counted at 1 point</source>
-        <translation>nicht beantwortet: zählt 1 Punkt</translation>
+        <translation>Nicht beantwortet: mit 1 Punkt gezählt</translation>
     </message>
     <message>
         <source>not answered: counted at %1 points</source>
-        <translation>nicht beantwortet: zählt %1 Punkte</translation>
+        <translation>Nicht beantwortet: mit %1 Punkten gezählt</translation>
     </message>
     <message>
         <source>%1: %2. Points: %3 of %4.</source>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>40 cigarettes per day and more</source>
-        <translation>40 Zigaretten am Tag und mehr</translation>
+        <translation>40 oder mehr Zigaretten am Tag</translation>
     </message>
     <message>
         <source>yes</source>
@@ -385,7 +385,7 @@
     <name>TInfoForm</name>
     <message>
         <source>Info...</source>
-        <translation>Info...</translation>
+        <translation>Info ...</translation>
     </message>
     <message>
         <source>About</source>
@@ -544,7 +544,7 @@
     <name>TVerdictForm</name>
     <message>
         <source>Result of the test...</source>
-        <translation>Ergebnis des Tests ...</translation>
+        <translation>Testergebnis ...</translation>
     </message>
     <message>
         <source>Score</source>
