@@ -5,631 +5,631 @@
     <name>Application</name>
     <message>
         <source>An unexpected error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unerwarteter Fehler ist aufgetreten</translation>
     </message>
 </context>
 <context>
     <name>BreakdownText</name>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>At most</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximal</translation>
     </message>
     <message>
         <source>not answered: counted at 1 point</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht beantwortet: mit 1 Punkt gezählt</translation>
     </message>
     <message>
         <source>not answered: counted at %1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht beantwortet: mit %1 Punkten gezählt</translation>
     </message>
     <message>
         <source>%1: %2. Points: %3 of %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2. Punkte: %3 von %4.</translation>
     </message>
     <message>
         <source>What cannot be changed (the first three questions): %1 of %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Was sich nicht ändern lässt (die ersten drei Fragen): %1 von %2 Punkten</translation>
     </message>
     <message>
         <source>What you and your doctor can act on (the other six): %1 of %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Worauf Sie und Ihr Arzt Einfluss haben (die übrigen sechs): %1 von %2 Punkten</translation>
     </message>
     <message>
         <source>Lowest score within reach by changing only those six answers: %1 / %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigste erreichbare Punktzahl, wenn Sie nur diese sechs Antworten ändern: %1 / %2 Punkte</translation>
     </message>
     <message>
         <source>At that score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei dieser Punktzahl: %1</translation>
     </message>
     <message>
         <source>Those six answers already count the fewest points they can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese sechs Antworten zählen schon so wenige Punkte wie möglich.</translation>
     </message>
     <message>
         <source>The changes that would lower the score, largest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Änderungen würden die Punktzahl senken, die größte zuerst:</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; would save 1 point</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ würde 1 Punkt sparen</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; would save %3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ würde %3 Punkte sparen</translation>
     </message>
 </context>
 <context>
     <name>PdfReport</name>
     <message>
         <source>The report could not be saved as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht konnte nicht als %1 gespeichert werden: %2</translation>
     </message>
     <message>
         <source>Pulsora: cardiovascular risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsora: Herz-Kreislauf-Risiko</translation>
     </message>
     <message>
         <source>the page could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite konnte nicht gezeichnet werden</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>Printing is not available: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken ist nicht möglich: %1</translation>
     </message>
     <message>
         <source>The report could not be printed: the printer refused the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht konnte nicht gedruckt werden: Der Drucker hat die Seite nicht angenommen</translation>
     </message>
 </context>
 <context>
     <name>Questionnaire</name>
     <message>
         <source>woman below 40 years</source>
-        <translation type="unfinished"></translation>
+        <translation>Frau unter 40 Jahren</translation>
     </message>
     <message>
         <source>woman from 40 to 50 years</source>
-        <translation type="unfinished"></translation>
+        <translation>Frau von 40 bis 50 Jahren</translation>
     </message>
     <message>
         <source>woman above 50 years</source>
-        <translation type="unfinished"></translation>
+        <translation>Frau über 50 Jahre</translation>
     </message>
     <message>
         <source>man</source>
-        <translation type="unfinished"></translation>
+        <translation>Mann</translation>
     </message>
     <message>
         <source>squat man</source>
-        <translation type="unfinished"></translation>
+        <translation>Untersetzter Mann</translation>
     </message>
     <message>
         <source>squat man and bald person</source>
-        <translation type="unfinished"></translation>
+        <translation>Untersetzter Mann mit Glatze</translation>
     </message>
     <message>
         <source>from 10 to 20 years old</source>
-        <translation type="unfinished"></translation>
+        <translation>10 bis 20 Jahre</translation>
     </message>
     <message>
         <source>from 21 to 30 years old</source>
-        <translation type="unfinished"></translation>
+        <translation>21 bis 30 Jahre</translation>
     </message>
     <message>
         <source>from 31 to 40 years old</source>
-        <translation type="unfinished"></translation>
+        <translation>31 bis 40 Jahre</translation>
     </message>
     <message>
         <source>from 41 to 50 years old</source>
-        <translation type="unfinished"></translation>
+        <translation>41 bis 50 Jahre</translation>
     </message>
     <message>
         <source>from 51 to 60 years old</source>
-        <translation type="unfinished"></translation>
+        <translation>51 bis 60 Jahre</translation>
     </message>
     <message>
         <source>from 61 to 70 years old</source>
-        <translation type="unfinished"></translation>
+        <translation>61 bis 70 Jahre</translation>
     </message>
     <message>
         <source>no known cardiac heredity</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Herzkrankheiten in der Familie bekannt</translation>
     </message>
     <message>
         <source>one parent with a cardiovascular disease with more than 60 years</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Angehöriger mit Herz-Kreislauf-Erkrankung nach dem 60. Lebensjahr</translation>
     </message>
     <message>
         <source>two parents having had a cardiovascular disease with more than 60 years</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Angehörige mit Herz-Kreislauf-Erkrankung nach dem 60. Lebensjahr</translation>
     </message>
     <message>
         <source>one parent having had a cardiovascular disease with less than 60 years</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Angehöriger mit Herz-Kreislauf-Erkrankung vor dem 60. Lebensjahr</translation>
     </message>
     <message>
         <source>two parents having had a cardiovascular disease below 60 years</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Angehörige mit Herz-Kreislauf-Erkrankung vor dem 60. Lebensjahr</translation>
     </message>
     <message>
         <source>three parents having had a cardiovascular disease below 60 years</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Angehörige mit Herz-Kreislauf-Erkrankung vor dem 60. Lebensjahr</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10 (= 100 mmHg)</translation>
     </message>
     <message>
         <source>12</source>
-        <translation type="unfinished"></translation>
+        <translation>12 (= 120 mmHg)</translation>
     </message>
     <message>
         <source>14</source>
-        <translation type="unfinished"></translation>
+        <translation>14 (= 140 mmHg)</translation>
     </message>
     <message>
         <source>16</source>
-        <translation type="unfinished"></translation>
+        <translation>16 (= 160 mmHg)</translation>
     </message>
     <message>
         <source>18</source>
-        <translation type="unfinished"></translation>
+        <translation>18 (= 180 mmHg)</translation>
     </message>
     <message>
         <source>20 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>20 oder mehr (ab 200 mmHg)</translation>
     </message>
     <message>
         <source>not smoker</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichtraucher</translation>
     </message>
     <message>
         <source>cigar and/or pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Zigarre und/oder Pfeife</translation>
     </message>
     <message>
         <source>10 cigarettes at least per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens 10 Zigaretten am Tag</translation>
     </message>
     <message>
         <source>20 cigarettes per day</source>
-        <translation type="unfinished"></translation>
+        <translation>20 Zigaretten am Tag</translation>
     </message>
     <message>
         <source>30 cigarettes per day</source>
-        <translation type="unfinished"></translation>
+        <translation>30 Zigaretten am Tag</translation>
     </message>
     <message>
         <source>40 cigarettes per day and more</source>
-        <translation type="unfinished"></translation>
+        <translation>40 oder mehr Zigaretten am Tag</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>mode practically without butter neither oil neither eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kost fast ganz ohne Butter, Öl und Eier</translation>
     </message>
     <message>
         <source>mode of grills and vegetables, with few eggs and fat content</source>
-        <translation type="unfinished"></translation>
+        <translation>Kost aus Gegrilltem und Gemüse, mit wenig Eiern und Fett</translation>
     </message>
     <message>
         <source>normal mode with eggs but without crackling nor sauces</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale Kost mit Eiern, aber ohne Frittiertes und Soßen</translation>
     </message>
     <message>
         <source>normal mode with some cracklings and sauces</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale Kost mit etwas Frittiertem und Soßen</translation>
     </message>
     <message>
         <source>rich mode with rather often sauces, cracklings, pastry makings etc</source>
-        <translation type="unfinished"></translation>
+        <translation>Reichhaltige Kost mit recht häufig Soßen, Frittiertem, Kuchen usw.</translation>
     </message>
     <message>
         <source>gastronomical mode with sauce abundance, cracklings, pastry makings</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlemmerkost mit reichlich Soßen, Frittiertem und Kuchen</translation>
     </message>
     <message>
         <source>less than 2.5 kg below the ideal weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als 2,5 kg unter dem Idealgewicht</translation>
     </message>
     <message>
         <source>less than 2.5 kg to more than 2,5 kg compared to the normal weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zu 2,5 kg unter oder über dem Normalgewicht</translation>
     </message>
     <message>
         <source>3 to 10 kg above the normal weight</source>
-        <translation type="unfinished"></translation>
+        <translation>3 bis 10 kg über dem Normalgewicht</translation>
     </message>
     <message>
         <source>10 to 16 kg above the normal weight</source>
-        <translation type="unfinished"></translation>
+        <translation>10 bis 16 kg über dem Normalgewicht</translation>
     </message>
     <message>
         <source>18 to 25 kg above the normal weight</source>
-        <translation type="unfinished"></translation>
+        <translation>18 bis 25 kg über dem Normalgewicht</translation>
     </message>
     <message>
         <source>25 to 32 kg above the normal weight</source>
-        <translation type="unfinished"></translation>
+        <translation>25 bis 32 kg über dem Normalgewicht</translation>
     </message>
     <message>
         <source>active work and intensive exercises</source>
-        <translation type="unfinished"></translation>
+        <translation>Körperliche Arbeit und intensiver Sport</translation>
     </message>
     <message>
         <source>active work and moderate exercises</source>
-        <translation type="unfinished"></translation>
+        <translation>Körperliche Arbeit und mäßiger Sport</translation>
     </message>
     <message>
         <source>sedentary work and moderate exercises</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzende Arbeit und mäßiger Sport</translation>
     </message>
     <message>
         <source>sedentary work and few exercises</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzende Arbeit und wenig Sport</translation>
     </message>
     <message>
         <source>miss total exercises</source>
-        <translation type="unfinished"></translation>
+        <translation>Gar kein Sport</translation>
     </message>
     <message>
         <source>General informations about you</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Angaben zu Ihrer Person</translation>
     </message>
     <message>
         <source>Your age ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Alter</translation>
     </message>
     <message>
         <source>Heredity</source>
-        <translation type="unfinished"></translation>
+        <translation>Vererbung</translation>
     </message>
     <message>
         <source>Blood pressure ( systolic )</source>
-        <translation type="unfinished"></translation>
+        <translation>Systolischer Blutdruck (cmHg)</translation>
     </message>
     <message>
         <source>Tobacco</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauchen</translation>
     </message>
     <message>
         <source>do you aspire the smoke of your cigarette or do smoke it until the end?</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalieren Sie den Rauch oder rauchen Sie die Zigarette bis zum Ende?</translation>
     </message>
     <message>
         <source>Food &amp; fat content</source>
-        <translation type="unfinished"></translation>
+        <translation>Essen und Fett</translation>
     </message>
     <message>
         <source>Your weight ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Gewicht</translation>
     </message>
     <message>
         <source>Work &amp; sport</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeit und Sport</translation>
     </message>
 </context>
 <context>
     <name>ReportPage</name>
     <message>
         <source>Self-assessment of cardiovascular risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbsteinschätzung des Herz-Kreislauf-Risikos</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum: %1</translation>
     </message>
     <message>
         <source>This score is only an indicative estimate, not a diagnosis. Whatever it says, regular visits to your doctor matter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Punktzahl ist nur ein Richtwert, keine Diagnose. Wie sie auch ausfällt: Regelmäßige Besuche bei Ihrem Arzt sind wichtig.</translation>
     </message>
 </context>
 <context>
     <name>ResultDetails</name>
     <message>
         <source>Where the points come from</source>
-        <translation type="unfinished"></translation>
+        <translation>Woher die Punkte kommen</translation>
     </message>
     <message>
         <source>&amp;Save as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;PDF speichern...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;rucken...</translation>
     </message>
     <message>
         <source>Save the report as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht als PDF speichern</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>Pulsora report</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsora-Bericht</translation>
     </message>
 </context>
 <context>
     <name>Score</name>
     <message>
         <source>You have scored %1 / %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben %1 / %2 Punkte erreicht</translation>
     </message>
 </context>
 <context>
     <name>TInfoForm</name>
     <message>
         <source>Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Info ...</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Pulsora</translation>
     </message>
     <message>
         <source>Pulsora © 2026 the Pulsora developers. Visit our web site for other programs, news and updates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsora © 2026 die Pulsora-Entwickler. Auf unserer Website finden Sie weitere Programme, Neuigkeiten und Updates:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TIntroForm</name>
     <message>
         <source>Pulsora, a cardiovascular risk self-test. © 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsora, ein Herz-Kreislauf-Selbsttest. © 2026</translation>
     </message>
     <message>
         <source>Written by the Pulsora developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Programm der Pulsora-Entwickler</translation>
     </message>
 </context>
 <context>
     <name>TLorentzForm</name>
     <message>
         <source>What is your ideal weight ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was ist Ihr Idealgewicht?</translation>
     </message>
     <message>
         <source>Gender :</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlecht:</translation>
     </message>
     <message>
         <source>male</source>
-        <translation type="unfinished"></translation>
+        <translation>männlich</translation>
     </message>
     <message>
         <source>female</source>
-        <translation type="unfinished"></translation>
+        <translation>weiblich</translation>
     </message>
     <message>
         <source>Your height ( cm ) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Größe (cm):</translation>
     </message>
     <message>
         <source>151</source>
-        <translation type="unfinished"></translation>
+        <translation>151</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>The ideal weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>000.00 Kg</source>
-        <translation type="unfinished"></translation>
+        <translation>000.00 kg</translation>
     </message>
     <message>
         <source>Ideal weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Idealgewicht</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid height</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine gültige Größe</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>   Pulsora                     *** by the Pulsora developers ***</source>
-        <translation type="unfinished"></translation>
+        <translation>   Pulsora                     *** von den Pulsora-Entwicklern ***</translation>
     </message>
     <message>
         <source>Please, fill out the fields below :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte füllen Sie die Felder unten aus:</translation>
     </message>
     <message>
         <source>What is the risk ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Risiko berechnen</translation>
     </message>
     <message>
         <source>&amp;Program</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Programm</translation>
     </message>
     <message>
         <source>&amp;Informations</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informationen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>For a &amp;well-done test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinweise zum Test</translation>
     </message>
     <message>
         <source>&amp;My ideal weight</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mein Idealgewicht</translation>
     </message>
     <message>
         <source>&amp;Reset fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Felder &amp;leeren</translation>
     </message>
     <message>
         <source>&amp;Programs from the same author...</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Programme des &amp;Autors...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Pulsora...</translation>
     </message>
 </context>
 <context>
     <name>TOtherSoftForm</name>
     <message>
         <source>Other Softwares . . .</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Programme ...</translation>
     </message>
     <message>
         <source>Here are the softwares (Some are Sharewares, the others are Freewares) : </source>
-        <translation type="unfinished"></translation>
+        <translation>Hier sind unsere Programme (teils Shareware, teils Freeware):</translation>
     </message>
     <message>
         <source>Pulsora Notes : a small notepad that keeps your text as you type. (Freeware)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsora Notes: ein kleiner Notizblock, der Ihren Text laufend speichert. (Freeware)</translation>
     </message>
     <message>
         <source>Pulsora Units : converts lengths, weights and temperatures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsora Units: rechnet Längen, Gewichte und Temperaturen um.</translation>
     </message>
     <message>
         <source>Pulsora Budget : keeps the accounts of a household month by month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsora Budget: führt Monat für Monat das Haushaltsbuch.</translation>
     </message>
     <message>
         <source>Pulsora Dice : rolls dice for board games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsora Dice: würfelt für Brettspiele.</translation>
     </message>
     <message>
         <source>Pulsora Agenda : a diary that reminds you of appointments, birthdays and visits to your doctor, and prints a week or a whole month on one page. (Shareware)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsora Agenda: ein Kalender, der Sie an Termine, Geburtstage und Arztbesuche erinnert und eine Woche oder einen ganzen Monat auf einer Seite druckt. (Shareware)</translation>
     </message>
 </context>
 <context>
     <name>TVerdictForm</name>
     <message>
         <source>Result of the test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Testergebnis ...</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktzahl</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Details</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Details</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>&amp;Details (%1 unanswered)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Details (%1 unbeantwortet)</translation>
     </message>
 </context>
 <context>
     <name>TWellDoForm</name>
     <message>
         <source>For a better comprehension ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum besseren Verständnis ...</translation>
     </message>
     <message>
         <source>This test enables you to establish your &quot; cardiovascular profile &quot; :</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit diesem Test ermitteln Sie Ihr „Herz-Kreislauf-Profil“:</translation>
     </message>
     <message>
         <source>First, there are factors that you cannot modify: age, heredity... In the other side, the factors on which yourself and/or your doctor can act:  diet, weight, tobacco, exercise, blood pressure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manche Faktoren können Sie nicht ändern: Alter, Vererbung ... Bei anderen können Sie selbst und/oder Ihr Arzt etwas tun: Ernährung, Gewicht, Rauchen, Sport, Blutdruck.</translation>
     </message>
     <message>
         <source>NOTE about heredity field :</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis zur Vererbung:</translation>
     </message>
     <message>
         <source>Heredity concerns only the parents, grand-parents, sisters and brothers having had an infarction or an attack. Do not take in consederation the distant parents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Vererbung zählen nur Eltern, Großeltern und Geschwister, die einen Herzinfarkt oder Schlaganfall hatten, keine entfernten Verwandten.</translation>
     </message>
     <message>
         <source>It is up to you to count and decide.  Know that these estimations are only indicative but they are very revealing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählen und entscheiden Sie selbst. Diese Einschätzungen sind nur Richtwerte, aber sehr aufschlussreich.</translation>
     </message>
     <message>
         <source>Remember that regular visits to your doctor is imperative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denken Sie daran: Regelmäßige Arztbesuche sind Pflicht.</translation>
     </message>
 </context>
 <context>
     <name>TextConversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine gültige Zahl</translation>
     </message>
 </context>
 <context>
     <name>Verdicts</name>
     <message>
         <source>the risks are very weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Risiko ist sehr gering.</translation>
     </message>
     <message>
         <source>the risks are weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Risiko ist gering.</translation>
     </message>
     <message>
         <source>the risks are real but still not very worrying</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Risiko ist vorhanden, aber noch nicht bedenklich.</translation>
     </message>
     <message>
         <source>should pay attention to you. The risks are rather clear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Achten Sie auf sich. Das Risiko ist recht deutlich.</translation>
     </message>
     <message>
         <source>the risks are great.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Risiko ist hoch.</translation>
     </message>
     <message>
         <source>the risks are very great.  See your doctor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Risiko ist sehr hoch. Gehen Sie zu Ihrem Arzt.</translation>
     </message>
 </context>
 </TS>
