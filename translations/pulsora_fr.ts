@@ -28,31 +28,31 @@
     </message>
     <message>
         <source>not answered: counted at 1 point</source>
-        <translation>sans réponse : compté 1 point</translation>
+        <translation>sans réponse&#xa0;: compté pour 1 point</translation>
     </message>
     <message>
         <source>not answered: counted at %1 points</source>
-        <translation>sans réponse : compté %1 points</translation>
+        <translation>sans réponse&#xa0;: compté pour %1 points</translation>
     </message>
     <message>
         <source>%1: %2. Points: %3 of %4.</source>
-        <translation>%1 — %2. Points : %3 sur %4.</translation>
+        <translation>%1 — %2. Points&#xa0;: %3 sur %4.</translation>
     </message>
     <message>
         <source>What cannot be changed (the first three questions): %1 of %2 points</source>
-        <translation>Ce qui ne peut pas changer (les trois premières questions) : %1 sur %2 points</translation>
+        <translation>Ce qui ne peut pas changer (les trois premières questions)&#xa0;: %1 sur %2 points</translation>
     </message>
     <message>
         <source>What you and your doctor can act on (the other six): %1 of %2 points</source>
-        <translation>Ce sur quoi vous et votre médecin pouvez agir (les six autres) : %1 sur %2 points</translation>
+        <translation>Ce sur quoi vous et votre médecin pouvez agir (les six autres)&#xa0;: %1 sur %2 points</translation>
     </message>
     <message>
         <source>Lowest score within reach by changing only those six answers: %1 / %2 points</source>
-        <translation>Score le plus bas possible en changeant seulement ces six réponses : %1 / %2 points</translation>
+        <translation>Score le plus bas possible en changeant seulement ces six réponses&#xa0;: %1 / %2 points</translation>
     </message>
     <message>
         <source>At that score: %1</source>
-        <translation>Résultat pour ce score : %1</translation>
+        <translation>Résultat pour ce score&#xa0;: %1</translation>
     </message>
     <message>
         <source>Those six answers already count the fewest points they can.</source>
@@ -60,41 +60,41 @@
     </message>
     <message>
         <source>The changes that would lower the score, largest first:</source>
-        <translation>Ce qui ferait baisser le score, en commençant par le plus efficace :</translation>
+        <translation>Ce qui ferait baisser le score, en commençant par le plus efficace&#xa0;:</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; would save 1 point</source>
-        <translation>%1 — répondre « %2 » enlèverait 1 point</translation>
+        <translation>%1 — répondre «&#xa0;%2&#xa0;» enlèverait 1 point</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; would save %3 points</source>
-        <translation>%1 — répondre « %2 » enlèverait %3 points</translation>
+        <translation>%1 — répondre «&#xa0;%2&#xa0;» enlèverait %3 points</translation>
     </message>
 </context>
 <context>
     <name>PdfReport</name>
     <message>
         <source>The report could not be saved as %1: %2</source>
-        <translation>Le rapport n’a pas pu être enregistré sous %1 : %2</translation>
+        <translation>Le rapport n’a pas pu être enregistré sous %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Pulsora: cardiovascular risk</source>
-        <translation>Pulsora : risque cardiovasculaire</translation>
+        <translation>Pulsora&#xa0;: risque cardiovasculaire</translation>
     </message>
     <message>
         <source>the page could not be drawn</source>
-        <translation>la page n’a pas pu être dessinée</translation>
+        <translation>la page n’a pas pu être générée</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>Printing is not available: %1</source>
-        <translation>L’impression n’est pas disponible : %1</translation>
+        <translation>L’impression n’est pas disponible&#xa0;: %1</translation>
     </message>
     <message>
         <source>The report could not be printed: the printer refused the page</source>
-        <translation>Le rapport n’a pas pu être imprimé : l’imprimante a refusé la page</translation>
+        <translation>Le rapport n’a pas pu être imprimé&#xa0;: l’imprimante a refusé la page</translation>
     </message>
 </context>
 <context>
@@ -245,11 +245,11 @@
     </message>
     <message>
         <source>rich mode with rather often sauces, cracklings, pastry makings etc</source>
-        <translation>cuisine riche : assez souvent sauces, fritures, pâtisseries, etc.</translation>
+        <translation>cuisine riche&#xa0;: assez souvent sauces, fritures, pâtisseries, etc.</translation>
     </message>
     <message>
         <source>gastronomical mode with sauce abundance, cracklings, pastry makings</source>
-        <translation>cuisine gastronomique : sauces à volonté, fritures, pâtisseries</translation>
+        <translation>cuisine gastronomique&#xa0;: sauces en abondance, fritures, pâtisseries</translation>
     </message>
     <message>
         <source>less than 2.5 kg below the ideal weight</source>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>Your age ?</source>
-        <translation>Votre âge ?</translation>
+        <translation>Votre âge&#xa0;?</translation>
     </message>
     <message>
         <source>Heredity</source>
@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>do you aspire the smoke of your cigarette or do smoke it until the end?</source>
-        <translation>Inhalez-vous la fumée, ou fumez-vous la cigarette jusqu’au bout ?</translation>
+        <translation>Inhalez-vous la fumée, ou fumez-vous la cigarette jusqu’au bout&#xa0;?</translation>
     </message>
     <message>
         <source>Food &amp; fat content</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>Your weight ?</source>
-        <translation>Votre poids ?</translation>
+        <translation>Votre poids&#xa0;?</translation>
     </message>
     <message>
         <source>Work &amp; sport</source>
@@ -340,7 +340,7 @@
     </message>
     <message>
         <source>Date: %1</source>
-        <translation>Date : %1</translation>
+        <translation>Date&#xa0;: %1</translation>
     </message>
     <message>
         <source>This score is only an indicative estimate, not a diagnosis. Whatever it says, regular visits to your doctor matter.</source>
@@ -378,7 +378,7 @@
     <name>Score</name>
     <message>
         <source>You have scored %1 / %2 points</source>
-        <translation>Votre score : %1 / %2 points</translation>
+        <translation>Votre score&#xa0;: %1 / %2 points</translation>
     </message>
 </context>
 <context>
@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>Pulsora © 2026 the Pulsora developers. Visit our web site for other programs, news and updates:</source>
-        <translation>Pulsora © 2026 les développeurs de Pulsora. Nos autres programmes, nouveautés et mises à jour sur notre site :</translation>
+        <translation>Pulsora © 2026 les développeurs de&#xa0;Pulsora. Nos autres programmes, nouveautés et mises à jour sur notre site&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -415,11 +415,11 @@
     <name>TLorentzForm</name>
     <message>
         <source>What is your ideal weight ?</source>
-        <translation>Quel est votre poids idéal ?</translation>
+        <translation>Quel est votre poids idéal&#xa0;?</translation>
     </message>
     <message>
         <source>Gender :</source>
-        <translation>Sexe :</translation>
+        <translation>Sexe&#xa0;:</translation>
     </message>
     <message>
         <source>male</source>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <source>Your height ( cm ) :</source>
-        <translation>Votre taille (cm) :</translation>
+        <translation>Votre taille (cm)&#xa0;:</translation>
     </message>
     <message>
         <source>151</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid height</source>
-        <translation>« %1 » n’est pas une taille valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une taille valide</translation>
     </message>
 </context>
 <context>
@@ -470,7 +470,7 @@
     </message>
     <message>
         <source>Please, fill out the fields below :</source>
-        <translation>Remplissez les champs ci-dessous :</translation>
+        <translation>Remplissez les champs ci-dessous&#xa0;:</translation>
     </message>
     <message>
         <source>What is the risk ?</source>
@@ -517,27 +517,27 @@
     </message>
     <message>
         <source>Here are the softwares (Some are Sharewares, the others are Freewares) : </source>
-        <translation>Voici nos logiciels (certains en shareware, les autres gratuits) :</translation>
+        <translation>Voici nos logiciels (certains en shareware, les autres gratuits)&#xa0;:</translation>
     </message>
     <message>
         <source>Pulsora Notes : a small notepad that keeps your text as you type. (Freeware)</source>
-        <translation>Pulsora Notes : un petit bloc-notes qui garde votre texte au fil de la frappe. (Gratuit)</translation>
+        <translation>Pulsora Notes&#xa0;: un petit bloc-notes qui garde votre texte au fil de la frappe. (Gratuit)</translation>
     </message>
     <message>
         <source>Pulsora Units : converts lengths, weights and temperatures.</source>
-        <translation>Pulsora Units : convertit les longueurs, les poids et les températures.</translation>
+        <translation>Pulsora Units&#xa0;: convertit les longueurs, les poids et les températures.</translation>
     </message>
     <message>
         <source>Pulsora Budget : keeps the accounts of a household month by month.</source>
-        <translation>Pulsora Budget : tient les comptes du foyer mois par mois.</translation>
+        <translation>Pulsora Budget&#xa0;: tient les comptes du foyer mois par mois.</translation>
     </message>
     <message>
         <source>Pulsora Dice : rolls dice for board games.</source>
-        <translation>Pulsora Dice : des dés pour les jeux de société.</translation>
+        <translation>Pulsora Dice&#xa0;: des dés pour les jeux de société.</translation>
     </message>
     <message>
         <source>Pulsora Agenda : a diary that reminds you of appointments, birthdays and visits to your doctor, and prints a week or a whole month on one page. (Shareware)</source>
-        <translation>Pulsora Agenda : un agenda qui vous rappelle vos rendez-vous, les anniversaires et les visites chez votre médecin, et imprime une semaine ou un mois entier sur une page. (Shareware)</translation>
+        <translation>Pulsora Agenda&#xa0;: un agenda qui vous rappelle vos rendez-vous, les anniversaires et les visites chez votre médecin, et imprime une semaine ou un mois entier sur une page. (Shareware)</translation>
     </message>
 </context>
 <context>
@@ -575,15 +575,15 @@
     </message>
     <message>
         <source>This test enables you to establish your &quot; cardiovascular profile &quot; :</source>
-        <translation>Ce test vous permet d’établir votre « profil cardiovasculaire » :</translation>
+        <translation>Ce test vous permet d’établir votre «&#xa0;profil cardiovasculaire&#xa0;»&#xa0;:</translation>
     </message>
     <message>
         <source>First, there are factors that you cannot modify: age, heredity... In the other side, the factors on which yourself and/or your doctor can act:  diet, weight, tobacco, exercise, blood pressure.</source>
-        <translation>D’un côté, les facteurs que vous ne pouvez pas changer : l’âge, l’hérédité... De l’autre, ceux sur lesquels vous et votre médecin pouvez agir : alimentation, poids, tabac, exercice, tension artérielle.</translation>
+        <translation>D’un côté, les facteurs que vous ne pouvez pas changer&#xa0;: l’âge, l’hérédité... De l’autre, ceux sur lesquels vous et votre médecin pouvez agir&#xa0;: alimentation, poids, tabac, exercice, tension artérielle.</translation>
     </message>
     <message>
         <source>NOTE about heredity field :</source>
-        <translation>À propos de l’hérédité :</translation>
+        <translation>À propos de l’hérédité&#xa0;:</translation>
     </message>
     <message>
         <source>Heredity concerns only the parents, grand-parents, sisters and brothers having had an infarction or an attack. Do not take in consederation the distant parents.</source>
@@ -602,7 +602,7 @@
     <name>TextConversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>« %1 » n’est pas un nombre valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre valide</translation>
     </message>
 </context>
 <context>
@@ -621,7 +621,7 @@
     </message>
     <message>
         <source>should pay attention to you. The risks are rather clear.</source>
-        <translation>Faites attention à vous : les risques sont assez nets.</translation>
+        <translation>Prenez soin de vous&#xa0;: les risques sont assez marqués.</translation>
     </message>
     <message>
         <source>the risks are great.</source>
