@@ -5,631 +5,631 @@
     <name>Application</name>
     <message>
         <source>An unexpected error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inattendue s’est produite</translation>
     </message>
 </context>
 <context>
     <name>BreakdownText</name>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points</translation>
     </message>
     <message>
         <source>At most</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>not answered: counted at 1 point</source>
-        <translation type="unfinished"></translation>
+        <translation>sans réponse&#xa0;: compté pour 1 point</translation>
     </message>
     <message>
         <source>not answered: counted at %1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>sans réponse&#xa0;: compté pour %1 points</translation>
     </message>
     <message>
         <source>%1: %2. Points: %3 of %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2. Points&#xa0;: %3 sur %4.</translation>
     </message>
     <message>
         <source>What cannot be changed (the first three questions): %1 of %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui ne peut pas changer (les trois premières questions)&#xa0;: %1 sur %2 points</translation>
     </message>
     <message>
         <source>What you and your doctor can act on (the other six): %1 of %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce sur quoi vous et votre médecin pouvez agir (les six autres)&#xa0;: %1 sur %2 points</translation>
     </message>
     <message>
         <source>Lowest score within reach by changing only those six answers: %1 / %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Score le plus bas possible en changeant seulement ces six réponses&#xa0;: %1 / %2 points</translation>
     </message>
     <message>
         <source>At that score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat pour ce score&#xa0;: %1</translation>
     </message>
     <message>
         <source>Those six answers already count the fewest points they can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces six réponses comptent déjà le moins de points possible.</translation>
     </message>
     <message>
         <source>The changes that would lower the score, largest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui ferait baisser le score, en commençant par le plus efficace&#xa0;:</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; would save 1 point</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — répondre «&#xa0;%2&#xa0;» enlèverait 1 point</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; would save %3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — répondre «&#xa0;%2&#xa0;» enlèverait %3 points</translation>
     </message>
 </context>
 <context>
     <name>PdfReport</name>
     <message>
         <source>The report could not be saved as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n’a pas pu être enregistré sous %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Pulsora: cardiovascular risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsora&#xa0;: risque cardiovasculaire</translation>
     </message>
     <message>
         <source>the page could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>la page n’a pas pu être générée</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>Printing is not available: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’impression n’est pas disponible&#xa0;: %1</translation>
     </message>
     <message>
         <source>The report could not be printed: the printer refused the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n’a pas pu être imprimé&#xa0;: l’imprimante a refusé la page</translation>
     </message>
 </context>
 <context>
     <name>Questionnaire</name>
     <message>
         <source>woman below 40 years</source>
-        <translation type="unfinished"></translation>
+        <translation>femme de moins de 40 ans</translation>
     </message>
     <message>
         <source>woman from 40 to 50 years</source>
-        <translation type="unfinished"></translation>
+        <translation>femme de 40 à 50 ans</translation>
     </message>
     <message>
         <source>woman above 50 years</source>
-        <translation type="unfinished"></translation>
+        <translation>femme de plus de 50 ans</translation>
     </message>
     <message>
         <source>man</source>
-        <translation type="unfinished"></translation>
+        <translation>homme</translation>
     </message>
     <message>
         <source>squat man</source>
-        <translation type="unfinished"></translation>
+        <translation>homme trapu</translation>
     </message>
     <message>
         <source>squat man and bald person</source>
-        <translation type="unfinished"></translation>
+        <translation>homme trapu et chauve</translation>
     </message>
     <message>
         <source>from 10 to 20 years old</source>
-        <translation type="unfinished"></translation>
+        <translation>de 10 à 20 ans</translation>
     </message>
     <message>
         <source>from 21 to 30 years old</source>
-        <translation type="unfinished"></translation>
+        <translation>de 21 à 30 ans</translation>
     </message>
     <message>
         <source>from 31 to 40 years old</source>
-        <translation type="unfinished"></translation>
+        <translation>de 31 à 40 ans</translation>
     </message>
     <message>
         <source>from 41 to 50 years old</source>
-        <translation type="unfinished"></translation>
+        <translation>de 41 à 50 ans</translation>
     </message>
     <message>
         <source>from 51 to 60 years old</source>
-        <translation type="unfinished"></translation>
+        <translation>de 51 à 60 ans</translation>
     </message>
     <message>
         <source>from 61 to 70 years old</source>
-        <translation type="unfinished"></translation>
+        <translation>de 61 à 70 ans</translation>
     </message>
     <message>
         <source>no known cardiac heredity</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune hérédité cardiaque connue</translation>
     </message>
     <message>
         <source>one parent with a cardiovascular disease with more than 60 years</source>
-        <translation type="unfinished"></translation>
+        <translation>un proche ayant eu une maladie cardiovasculaire après 60 ans</translation>
     </message>
     <message>
         <source>two parents having had a cardiovascular disease with more than 60 years</source>
-        <translation type="unfinished"></translation>
+        <translation>deux proches ayant eu une maladie cardiovasculaire après 60 ans</translation>
     </message>
     <message>
         <source>one parent having had a cardiovascular disease with less than 60 years</source>
-        <translation type="unfinished"></translation>
+        <translation>un proche ayant eu une maladie cardiovasculaire avant 60 ans</translation>
     </message>
     <message>
         <source>two parents having had a cardiovascular disease below 60 years</source>
-        <translation type="unfinished"></translation>
+        <translation>deux proches ayant eu une maladie cardiovasculaire avant 60 ans</translation>
     </message>
     <message>
         <source>three parents having had a cardiovascular disease below 60 years</source>
-        <translation type="unfinished"></translation>
+        <translation>trois proches ayant eu une maladie cardiovasculaire avant 60 ans</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>12</source>
-        <translation type="unfinished"></translation>
+        <translation>12</translation>
     </message>
     <message>
         <source>14</source>
-        <translation type="unfinished"></translation>
+        <translation>14</translation>
     </message>
     <message>
         <source>16</source>
-        <translation type="unfinished"></translation>
+        <translation>16</translation>
     </message>
     <message>
         <source>18</source>
-        <translation type="unfinished"></translation>
+        <translation>18</translation>
     </message>
     <message>
         <source>20 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>20 ou plus</translation>
     </message>
     <message>
         <source>not smoker</source>
-        <translation type="unfinished"></translation>
+        <translation>non-fumeur</translation>
     </message>
     <message>
         <source>cigar and/or pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>cigare et/ou pipe</translation>
     </message>
     <message>
         <source>10 cigarettes at least per day</source>
-        <translation type="unfinished"></translation>
+        <translation>au moins 10 cigarettes par jour</translation>
     </message>
     <message>
         <source>20 cigarettes per day</source>
-        <translation type="unfinished"></translation>
+        <translation>20 cigarettes par jour</translation>
     </message>
     <message>
         <source>30 cigarettes per day</source>
-        <translation type="unfinished"></translation>
+        <translation>30 cigarettes par jour</translation>
     </message>
     <message>
         <source>40 cigarettes per day and more</source>
-        <translation type="unfinished"></translation>
+        <translation>40 cigarettes par jour ou plus</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>non</translation>
     </message>
     <message>
         <source>mode practically without butter neither oil neither eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>cuisine presque sans beurre, ni huile, ni œufs</translation>
     </message>
     <message>
         <source>mode of grills and vegetables, with few eggs and fat content</source>
-        <translation type="unfinished"></translation>
+        <translation>grillades et légumes, avec peu d’œufs et de matières grasses</translation>
     </message>
     <message>
         <source>normal mode with eggs but without crackling nor sauces</source>
-        <translation type="unfinished"></translation>
+        <translation>cuisine normale avec des œufs, mais sans fritures ni sauces</translation>
     </message>
     <message>
         <source>normal mode with some cracklings and sauces</source>
-        <translation type="unfinished"></translation>
+        <translation>cuisine normale avec quelques fritures et sauces</translation>
     </message>
     <message>
         <source>rich mode with rather often sauces, cracklings, pastry makings etc</source>
-        <translation type="unfinished"></translation>
+        <translation>cuisine riche&#xa0;: assez souvent sauces, fritures, pâtisseries, etc.</translation>
     </message>
     <message>
         <source>gastronomical mode with sauce abundance, cracklings, pastry makings</source>
-        <translation type="unfinished"></translation>
+        <translation>cuisine gastronomique&#xa0;: sauces en abondance, fritures, pâtisseries</translation>
     </message>
     <message>
         <source>less than 2.5 kg below the ideal weight</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de 2,5 kg en dessous du poids idéal</translation>
     </message>
     <message>
         <source>less than 2.5 kg to more than 2,5 kg compared to the normal weight</source>
-        <translation type="unfinished"></translation>
+        <translation>de 2,5 kg en dessous à 2,5 kg au-dessus du poids idéal</translation>
     </message>
     <message>
         <source>3 to 10 kg above the normal weight</source>
-        <translation type="unfinished"></translation>
+        <translation>de 3 à 10 kg au-dessus du poids idéal</translation>
     </message>
     <message>
         <source>10 to 16 kg above the normal weight</source>
-        <translation type="unfinished"></translation>
+        <translation>de 10 à 16 kg au-dessus du poids idéal</translation>
     </message>
     <message>
         <source>18 to 25 kg above the normal weight</source>
-        <translation type="unfinished"></translation>
+        <translation>de 18 à 25 kg au-dessus du poids idéal</translation>
     </message>
     <message>
         <source>25 to 32 kg above the normal weight</source>
-        <translation type="unfinished"></translation>
+        <translation>de 25 à 32 kg au-dessus du poids idéal</translation>
     </message>
     <message>
         <source>active work and intensive exercises</source>
-        <translation type="unfinished"></translation>
+        <translation>travail actif et exercice intense</translation>
     </message>
     <message>
         <source>active work and moderate exercises</source>
-        <translation type="unfinished"></translation>
+        <translation>travail actif et exercice modéré</translation>
     </message>
     <message>
         <source>sedentary work and moderate exercises</source>
-        <translation type="unfinished"></translation>
+        <translation>travail sédentaire et exercice modéré</translation>
     </message>
     <message>
         <source>sedentary work and few exercises</source>
-        <translation type="unfinished"></translation>
+        <translation>travail sédentaire et peu d’exercice</translation>
     </message>
     <message>
         <source>miss total exercises</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun exercice</translation>
     </message>
     <message>
         <source>General informations about you</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations générales sur vous</translation>
     </message>
     <message>
         <source>Your age ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre âge&#xa0;?</translation>
     </message>
     <message>
         <source>Heredity</source>
-        <translation type="unfinished"></translation>
+        <translation>Hérédité</translation>
     </message>
     <message>
         <source>Blood pressure ( systolic )</source>
-        <translation type="unfinished"></translation>
+        <translation>Tension artérielle systolique</translation>
     </message>
     <message>
         <source>Tobacco</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabac</translation>
     </message>
     <message>
         <source>do you aspire the smoke of your cigarette or do smoke it until the end?</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalez-vous la fumée, ou fumez-vous la cigarette jusqu’au bout&#xa0;?</translation>
     </message>
     <message>
         <source>Food &amp; fat content</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentation</translation>
     </message>
     <message>
         <source>Your weight ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre poids&#xa0;?</translation>
     </message>
     <message>
         <source>Work &amp; sport</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail et sport</translation>
     </message>
 </context>
 <context>
     <name>ReportPage</name>
     <message>
         <source>Self-assessment of cardiovascular risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoévaluation du risque cardiovasculaire</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Date&#xa0;: %1</translation>
     </message>
     <message>
         <source>This score is only an indicative estimate, not a diagnosis. Whatever it says, regular visits to your doctor matter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce score n’est qu’une estimation indicative, pas un diagnostic. Quel que soit le résultat, il est important de voir régulièrement votre médecin.</translation>
     </message>
 </context>
 <context>
     <name>ResultDetails</name>
     <message>
         <source>Where the points come from</source>
-        <translation type="unfinished"></translation>
+        <translation>D’où viennent les points</translation>
     </message>
     <message>
         <source>&amp;Save as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer en PDF...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer...</translation>
     </message>
     <message>
         <source>Save the report as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rapport en PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Pulsora report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport Pulsora</translation>
     </message>
 </context>
 <context>
     <name>Score</name>
     <message>
         <source>You have scored %1 / %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre score&#xa0;: %1 / %2 points</translation>
     </message>
 </context>
 <context>
     <name>TInfoForm</name>
     <message>
         <source>Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos...</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Pulsora © 2026 the Pulsora developers. Visit our web site for other programs, news and updates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsora © 2026 les développeurs de&#xa0;Pulsora. Nos autres programmes, nouveautés et mises à jour sur notre site&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TIntroForm</name>
     <message>
         <source>Pulsora, a cardiovascular risk self-test. © 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsora, test du risque cardiovasculaire. © 2026</translation>
     </message>
     <message>
         <source>Written by the Pulsora developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit par les développeurs de Pulsora</translation>
     </message>
 </context>
 <context>
     <name>TLorentzForm</name>
     <message>
         <source>What is your ideal weight ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel est votre poids idéal&#xa0;?</translation>
     </message>
     <message>
         <source>Gender :</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexe&#xa0;:</translation>
     </message>
     <message>
         <source>male</source>
-        <translation type="unfinished"></translation>
+        <translation>homme</translation>
     </message>
     <message>
         <source>female</source>
-        <translation type="unfinished"></translation>
+        <translation>femme</translation>
     </message>
     <message>
         <source>Your height ( cm ) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre taille (cm)&#xa0;:</translation>
     </message>
     <message>
         <source>151</source>
-        <translation type="unfinished"></translation>
+        <translation>151</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>The ideal weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Le poids idéal</translation>
     </message>
     <message>
         <source>000.00 Kg</source>
-        <translation type="unfinished"></translation>
+        <translation>000.00 kg</translation>
     </message>
     <message>
         <source>Ideal weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids idéal</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid height</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une taille valide</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>   Pulsora                     *** by the Pulsora developers ***</source>
-        <translation type="unfinished"></translation>
+        <translation>   Pulsora                     *** par les développeurs de Pulsora ***</translation>
     </message>
     <message>
         <source>Please, fill out the fields below :</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissez les champs ci-dessous&#xa0;:</translation>
     </message>
     <message>
         <source>What is the risk ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluer le risque</translation>
     </message>
     <message>
         <source>&amp;Program</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Programme</translation>
     </message>
     <message>
         <source>&amp;Informations</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informations</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>For a &amp;well-done test</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour &amp;bien remplir le test</translation>
     </message>
     <message>
         <source>&amp;My ideal weight</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mon poids idéal</translation>
     </message>
     <message>
         <source>&amp;Reset fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout &amp;effacer</translation>
     </message>
     <message>
         <source>&amp;Programs from the same author...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Autres programmes du même auteur...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À pr&amp;opos...</translation>
     </message>
 </context>
 <context>
     <name>TOtherSoftForm</name>
     <message>
         <source>Other Softwares . . .</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres logiciels...</translation>
     </message>
     <message>
         <source>Here are the softwares (Some are Sharewares, the others are Freewares) : </source>
-        <translation type="unfinished"></translation>
+        <translation>Voici nos logiciels (certains en shareware, les autres gratuits)&#xa0;:</translation>
     </message>
     <message>
         <source>Pulsora Notes : a small notepad that keeps your text as you type. (Freeware)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsora Notes&#xa0;: un petit bloc-notes qui garde votre texte au fil de la frappe. (Gratuit)</translation>
     </message>
     <message>
         <source>Pulsora Units : converts lengths, weights and temperatures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsora Units&#xa0;: convertit les longueurs, les poids et les températures.</translation>
     </message>
     <message>
         <source>Pulsora Budget : keeps the accounts of a household month by month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsora Budget&#xa0;: tient les comptes du foyer mois par mois.</translation>
     </message>
     <message>
         <source>Pulsora Dice : rolls dice for board games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsora Dice&#xa0;: des dés pour les jeux de société.</translation>
     </message>
     <message>
         <source>Pulsora Agenda : a diary that reminds you of appointments, birthdays and visits to your doctor, and prints a week or a whole month on one page. (Shareware)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsora Agenda&#xa0;: un agenda qui vous rappelle vos rendez-vous, les anniversaires et les visites chez votre médecin, et imprime une semaine ou un mois entier sur une page. (Shareware)</translation>
     </message>
 </context>
 <context>
     <name>TVerdictForm</name>
     <message>
         <source>Result of the test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat du test...</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>&amp;Details</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Détails</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>&amp;Details (%1 unanswered)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Détails (%1 sans réponse)</translation>
     </message>
 </context>
 <context>
     <name>TWellDoForm</name>
     <message>
         <source>For a better comprehension ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour mieux comprendre...</translation>
     </message>
     <message>
         <source>This test enables you to establish your &quot; cardiovascular profile &quot; :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce test vous permet d’établir votre «&#xa0;profil cardiovasculaire&#xa0;»&#xa0;:</translation>
     </message>
     <message>
         <source>First, there are factors that you cannot modify: age, heredity... In the other side, the factors on which yourself and/or your doctor can act:  diet, weight, tobacco, exercise, blood pressure.</source>
-        <translation type="unfinished"></translation>
+        <translation>D’un côté, les facteurs que vous ne pouvez pas changer&#xa0;: l’âge, l’hérédité... De l’autre, ceux sur lesquels vous et votre médecin pouvez agir&#xa0;: alimentation, poids, tabac, exercice, tension artérielle.</translation>
     </message>
     <message>
         <source>NOTE about heredity field :</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de l’hérédité&#xa0;:</translation>
     </message>
     <message>
         <source>Heredity concerns only the parents, grand-parents, sisters and brothers having had an infarction or an attack. Do not take in consederation the distant parents.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’hérédité ne concerne que les parents, grands-parents, frères et sœurs ayant eu un infarctus ou un AVC. Ne tenez pas compte de la famille éloignée.</translation>
     </message>
     <message>
         <source>It is up to you to count and decide.  Know that these estimations are only indicative but they are very revealing.</source>
-        <translation type="unfinished"></translation>
+        <translation>À vous de compter et de décider. Sachez que ces estimations ne sont qu’indicatives, mais très révélatrices.</translation>
     </message>
     <message>
         <source>Remember that regular visits to your doctor is imperative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir régulièrement votre médecin reste indispensable.</translation>
     </message>
 </context>
 <context>
     <name>TextConversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre valide</translation>
     </message>
 </context>
 <context>
     <name>Verdicts</name>
     <message>
         <source>the risks are very weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Les risques sont très faibles.</translation>
     </message>
     <message>
         <source>the risks are weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Les risques sont faibles.</translation>
     </message>
     <message>
         <source>the risks are real but still not very worrying</source>
-        <translation type="unfinished"></translation>
+        <translation>Les risques sont réels, mais encore peu inquiétants.</translation>
     </message>
     <message>
         <source>should pay attention to you. The risks are rather clear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenez soin de vous&#xa0;: les risques sont assez marqués.</translation>
     </message>
     <message>
         <source>the risks are great.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les risques sont élevés.</translation>
     </message>
     <message>
         <source>the risks are very great.  See your doctor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les risques sont très élevés. Consultez votre médecin.</translation>
     </message>
 </context>
 </TS>
