@@ -7,6 +7,7 @@
 #include "forms/MainUnit.h"
 #include "forms/ResultUnit.h"
 #include "risk/Evaluation.h"
+#include "shell/Application.h"
 #include "translations/Language.h"
 
 #include <QAbstractItemView>
@@ -124,9 +125,90 @@ class TestLanguages : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void shouldSpeakTheDesktopsLanguage_data();
+    void shouldSpeakTheDesktopsLanguage();
     void shouldFitEveryTextInItsBox_data();
     void shouldFitEveryTextInItsBox();
 };
+
+void TestLanguages::shouldSpeakTheDesktopsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("fourthOption");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("scoreLine");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("message"); // for a height of "abc"
+
+    // The quoted height is set in isolates, U+2068 ... U+2069.
+    QTest::newRow("English") << "en"
+                             << "General informations about you"
+                             << "man"
+                             << "What is the risk ?"
+                             << "You have scored 63 / 63 points"
+                             << "the risks are very great.  See your doctor."
+                             << QStringLiteral(
+                                    u"'\u2068abc\u2069' is not a valid floating point value.");
+    QTest::newRow("French") << "fr"
+                            << "Informations générales sur vous"
+                            << "homme"
+                            << "Évaluer le risque"
+                            << QStringLiteral(u"Votre score\u00a0: 63 / 63 points")
+                            << "Les risques sont très élevés. Consultez votre médecin."
+                            << QStringLiteral(u"«\u00a0\u2068abc\u2069\u00a0» n\u2019est pas un "
+                                              u"nombre valide.");
+    QTest::newRow("German") << "de"
+                            << "Allgemeine Angaben zu Ihrer Person"
+                            << "Mann"
+                            << "Risiko berechnen"
+                            << "Sie haben 63 / 63 Punkte erreicht"
+                            << "Das Risiko ist sehr hoch. Gehen Sie zu Ihrem Arzt."
+                            << QStringLiteral(
+                                   u"\u201e\u2068abc\u2069\u201c ist keine gültige Zahl.");
+}
+
+void TestLanguages::shouldSpeakTheDesktopsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, question);
+    QFETCH(QString, fourthOption);
+    QFETCH(QString, button);
+    QFETCH(QString, scoreLine);
+    QFETCH(QString, verdict);
+    QFETCH(QString, message);
+    const WindowsIn in(language);
+    const FormRefs& forms = in.windows->forms();
+    const MainFormControls questionnaire(*forms.MainForm);
+
+    QLabel* firstLabel = nullptr;
+    for (QLabel* label : forms.MainForm->findChildren<QLabel*>()) {
+        if (label->buddy() == questionnaire.lists[0])
+            firstLabel = label;
+    }
+    QVERIFY(firstLabel);
+    QCOMPARE(firstLabel->text(), question);
+    QCOMPARE(questionnaire.lists[0]->itemText(3), fourthOption);
+    QCOMPARE(questionnaire.calculate->text(), button);
+
+    forms.VerdictForm->fill(risk::evaluate({-1, -1, -1, -1, -1, -1, -1, -1, -1}));
+    const ResultFormControls result(*forms.VerdictForm);
+    QCOMPARE(result.scoreLine->text(), scoreLine);
+    QCOMPARE(result.verdict->text(), verdict);
+
+    QStringList shown;
+    ModalDriver readMessages([&shown](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            shown.append(box->text());
+            box->button(QMessageBox::Ok)->click();
+        }
+        return false;
+    });
+    const LorentzFormControls weight(*forms.LorentzForm);
+    weight.height->setText(QStringLiteral("abc"));
+    weight.compute->click();
+    QCOMPARE(shown, QStringList{message});
+}
 
 void TestLanguages::shouldFitEveryTextInItsBox_data()
 {
@@ -156,5 +238,11 @@ void TestLanguages::shouldFitEveryTextInItsBox()
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
-QTEST_MAIN(TestLanguages)
+// The application object shows the messages.
+int main(int argc, char* argv[])
+{
+    Application app(argc, argv);
+    TestLanguages test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_languages.moc"
