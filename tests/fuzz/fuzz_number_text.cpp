@@ -64,7 +64,10 @@ void checkRefusal(const QString& text, const QLocale& locale)
     try {
         StrToFloat(text, locale);
     } catch (const EConvertError& error) {
-        if (error.message() != QStringLiteral("'%1' is not a valid floating point value").arg(text))
+        // The text as typed, set in isolates unless it is empty.
+        const QString quoted = text.isEmpty() ? text : QChar(0x2068) + text + QChar(0x2069);
+        if (error.message() !=
+            QStringLiteral("'%1' is not a valid floating point value").arg(quoted))
             fail("named the text otherwise", text, error.message());
         return;
     }
