@@ -1,13 +1,12 @@
 #include "forms/MainUnit.h"
 
-#include "report/RiskText.h"
-
 #include "forms/InfoUnit.h"
 #include "forms/IntroUnit.h"
 #include "forms/LorentzUnit.h"
 #include "forms/OtherSoftUnit.h"
 #include "forms/ResultUnit.h"
 #include "forms/RuleUnit.h"
+#include "report/RiskText.h"
 #include "risk/Evaluation.h"
 #include "shell/DeclaredLayout.h"
 #include "shell/Handlers.h"

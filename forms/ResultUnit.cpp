@@ -1,9 +1,8 @@
 #include "forms/ResultUnit.h"
 
-#include "report/RiskText.h"
-
 #include "forms/ResultDetails.h"
 #include "report/BreakdownText.h"
+#include "report/RiskText.h"
 #include "risk/Evaluation.h"
 #include "shell/DeclaredLayout.h"
 #include "shell/Handlers.h"

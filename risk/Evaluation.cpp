@@ -17,7 +17,8 @@ constexpr VerdictBand VerdictBands[] = {
     {6, 11, QT_TRANSLATE_NOOP("Verdicts", "the risks are very weak")},
     {12, 17, QT_TRANSLATE_NOOP("Verdicts", "the risks are weak")},
     {18, 24, QT_TRANSLATE_NOOP("Verdicts", "the risks are real but still not very worrying")},
-    {25, 31, QT_TRANSLATE_NOOP("Verdicts", "should pay attention to you. The risks are rather clear.")},
+    {25, 31,
+     QT_TRANSLATE_NOOP("Verdicts", "should pay attention to you. The risks are rather clear.")},
     {32, 40, QT_TRANSLATE_NOOP("Verdicts", "the risks are great.")},
     {41, 63, QT_TRANSLATE_NOOP("Verdicts", "the risks are very great.  See your doctor.")},
 };

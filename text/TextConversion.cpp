@@ -4,7 +4,6 @@
 #include "text/UserText.h"
 
 #include <QCoreApplication>
-
 #include <algorithm>
 #include <charconv>
 #include <clocale>
@@ -149,9 +148,9 @@ long double StrToFloat(const QString& text, const QLocale& locale)
 {
     if (const auto value = textToFloat(text, locale))
         return *value;
-    throw EConvertError(QCoreApplication::translate("TextConversion",
-                                                    "'%1' is not a valid floating point value")
-                            .arg(isolated(text)));
+    throw EConvertError(
+        QCoreApplication::translate("TextConversion", "'%1' is not a valid floating point value")
+            .arg(isolated(text)));
 }
 
 QString FormatFloat(QStringView picture, long double value, const QLocale& locale)

@@ -73,7 +73,8 @@ QList<Reading> readWindow(QWidget* window)
                         window, button, frame, [&] { button->setText(QString()); },
                         [&] { button->setText(text); }));
         } else if (auto* arrow = qobject_cast<QToolButton*>(widget)) {
-            add(arrow, arrow->arrowType() == Qt::UpArrow ? QStringLiteral(" up") : QStringLiteral(" down"),
+            add(arrow,
+                arrow->arrowType() == Qt::UpArrow ? QStringLiteral(" up") : QStringLiteral(" down"),
                 measure(rendered(window, arrow, QMargins(2, 2, 2, 2))));
         } else if (auto* list = qobject_cast<QComboBox*>(widget);
                    list && list->currentIndex() >= 0) {
