@@ -14,7 +14,7 @@ int runProgram(int& argc, char** argv, const std::function<void(Application&)>& 
     DisplayCheck display;
     Application app(argc, argv);
     display.passed();
-    installTranslations(QLocale::system());
+    installTranslations(QLocale::system().uiLanguages());
     // From here on the toolkit calls fontconfig itself, on this thread only.
     fonts.wait();
     if (onStart)

@@ -80,6 +80,11 @@ void UpDown::setBuddy(QLineEdit* buddy)
         m_buddy->installEventFilter(this);
 }
 
+QLineEdit* UpDown::buddy() const
+{
+    return m_buddy;
+}
+
 int UpDown::value() const
 {
     if (m_buddy) {

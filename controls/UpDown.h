@@ -27,6 +27,7 @@ public:
     void setPosition(int position);
 
     void setBuddy(QLineEdit* buddy);
+    QLineEdit* buddy() const;
 
     // The number a step starts from: the buddy's text when it holds a whole number, brought
     // into the range, else the position.

@@ -1,8 +1,10 @@
 #include "controls/UpDownAccessible.h"
 
 #include "controls/UpDown.h"
+#include "text/TextConversion.h"
 
 #include <QAccessibleWidget>
+#include <QLineEdit>
 
 namespace {
 
@@ -26,10 +28,13 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
+    // The value is the number the edit box shows, as the user typed it, within the range or not:
+    // the computation takes it so. Without a number there, the arrows' own position.
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Value)
-            return QString::number(upDown()->value());
+            return shown() ? upDown()->buddy()->text().trimmed()
+                           : QString::number(upDown()->position());
         return QAccessibleWidget::text(kind);
     }
 
@@ -48,7 +53,12 @@ public:
             QAccessibleWidget::doAction(action);
     }
 
-    QVariant currentValue() const override { return upDown()->value(); }
+    QVariant currentValue() const override
+    {
+        if (const auto number = shown())
+            return static_cast<double>(*number);
+        return upDown()->position();
+    }
 
     void setCurrentValue(const QVariant& value) override { upDown()->setValue(value.toInt()); }
 
@@ -58,6 +68,12 @@ public:
 
 private:
     UpDown* upDown() const { return static_cast<UpDown*>(widget()); }
+
+    std::optional<long double> shown() const
+    {
+        const QLineEdit* buddy = upDown()->buddy();
+        return buddy ? textToFloat(buddy->text()) : std::nullopt;
+    }
 };
 
 QAccessibleInterface* createUpDownAccessible(const QString& className, QObject* object)

@@ -2,6 +2,7 @@
 
 #include "report/ReportPage.h"
 #include "text/Exceptions.h"
+#include "text/UserText.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -15,7 +16,7 @@ Exception saveFailure(const QString& path, const QString& reason)
 {
     return Exception(
         QCoreApplication::translate("PdfReport", "The report could not be saved as %1: %2")
-            .arg(QDir::toNativeSeparators(path), reason));
+            .arg(isolated(QDir::toNativeSeparators(path)), reason));
 }
 
 } // namespace

@@ -74,7 +74,7 @@ int main(int argc, char* argv[])
         // The numbers too, as on a desktop in that language.
         const QLocale locale(options.value(language));
         QLocale::setDefault(locale);
-        installTranslations(locale);
+        installTranslations({options.value(language)});
     }
     const QString folder = options.positionalArguments().constFirst();
     QDir().mkpath(folder);

@@ -20,10 +20,17 @@ bool install(const QLocale& language, const QString& name, const QString& folder
 
 } // namespace
 
-void installTranslations(const QLocale& language)
+void installTranslations(const QStringList& interfaceLanguages)
 {
-    // Qt's own only beside one of the program's: an English program has no French buttons.
-    if (install(language, QStringLiteral("pulsora"), QStringLiteral(":/i18n")))
-        install(language, QStringLiteral("qtbase"),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    for (const QString& name : interfaceLanguages) {
+        const QLocale language(name);
+        if (language.language() == QLocale::English)
+            return;
+        // Qt's own only beside one of the program's: an English program has no French buttons.
+        if (install(language, QStringLiteral("pulsora"), QStringLiteral(":/i18n"))) {
+            install(language, QStringLiteral("qtbase"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+            return;
+        }
+    }
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-class QLocale;
+#include <QStringList>
 
 // Puts the program's texts, and Qt's own (its dialogs and buttons), in the first of the
-// language's interface languages that has a translation; English, the texts' own language,
-// needs none. The numbers keep following the number locale.
-void installTranslations(const QLocale& language);
+// desktop's interface languages, in order of preference ("fr-FR", "de"...), that the program
+// speaks. English is the texts' own language: when it comes first, nothing is translated, even
+// if a language the program speaks comes after it. The numbers keep following the number locale.
+void installTranslations(const QStringList& interfaceLanguages);

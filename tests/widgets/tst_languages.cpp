@@ -27,10 +27,11 @@ namespace {
 // The program's windows in one language, as on a desktop that speaks it, with every text
 // filled in as after a test and a computed weight.
 struct WindowsIn {
-    explicit WindowsIn(const QString& language)
+    // The desktop's interface languages, in order of preference; the first gives the numbers.
+    explicit WindowsIn(const QStringList& languages)
     {
-        QLocale::setDefault(QLocale(language));
-        installTranslations(QLocale(language));
+        QLocale::setDefault(QLocale(languages.constFirst()));
+        installTranslations(languages);
         windows = std::make_unique<WindowSet>(WindowSet::Splash::Skipped);
         const FormRefs& forms = windows->forms();
         const risk::Answers answers{3, 2, 0, 2, 0, 1, 2, 1, -1};
@@ -133,7 +134,7 @@ private Q_SLOTS:
 
 void TestLanguages::shouldSpeakTheDesktopsLanguage_data()
 {
-    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("languages");
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("fourthOption");
     QTest::addColumn<QString>("button");
@@ -142,42 +143,47 @@ void TestLanguages::shouldSpeakTheDesktopsLanguage_data()
     QTest::addColumn<QString>("message"); // for a height of "abc"
 
     // The quoted height is set in isolates, U+2068 ... U+2069.
-    QTest::newRow("English") << "en"
-                             << "General informations about you"
+    const QString englishMessage =
+        QStringLiteral(u"'\u2068abc\u2069' is not a valid floating point value.");
+    QTest::newRow("English, French second")
+        << QStringList{"en-GB", "fr"} << "General informations about you"
+        << "man"
+        << "What is the risk ?"
+        << "You have scored 63 / 63 points"
+        << "the risks are very great.  See your doctor." << englishMessage;
+    QTest::newRow("English") << QStringList{"en"} << "General informations about you"
                              << "man"
                              << "What is the risk ?"
                              << "You have scored 63 / 63 points"
                              << "the risks are very great.  See your doctor."
                              << QStringLiteral(
                                     u"'\u2068abc\u2069' is not a valid floating point value.");
-    QTest::newRow("French") << "fr"
-                            << "Informations générales sur vous"
-                            << "homme"
-                            << "Évaluer le risque"
-                            << QStringLiteral(u"Votre score\u00a0: 63 / 63 points")
-                            << "Les risques sont très élevés. Consultez votre médecin."
-                            << QStringLiteral(u"«\u00a0\u2068abc\u2069\u00a0» n\u2019est pas un "
-                                              u"nombre valide.");
-    QTest::newRow("German") << "de"
-                            << "Allgemeine Angaben zu Ihrer Person"
-                            << "Mann"
-                            << "Risiko berechnen"
-                            << "Sie haben 63 / 63 Punkte erreicht"
-                            << "Das Risiko ist sehr hoch. Gehen Sie zu Ihrem Arzt."
-                            << QStringLiteral(
-                                   u"\u201e\u2068abc\u2069\u201c ist keine gültige Zahl.");
+    QTest::newRow("Canadian French")
+        << QStringList{"fr-CA"} << "Informations générales sur vous"
+        << "homme"
+        << "Évaluer le risque" << QStringLiteral(u"Votre score\u00a0: 63 / 63 points")
+        << "Les risques sont très élevés. Consultez votre médecin."
+        << QStringLiteral(u"«\u00a0\u2068abc\u2069\u00a0» n\u2019est pas un "
+                          u"nombre valide.");
+    QTest::newRow("German, a language without translation first")
+        << QStringList{"nl", "de-AT"} << "Allgemeine Angaben zu Ihrer Person"
+        << "Mann"
+        << "Risiko berechnen"
+        << "Sie haben 63 / 63 Punkte erreicht"
+        << "Das Risiko ist sehr hoch. Gehen Sie zu Ihrem Arzt."
+        << QStringLiteral(u"\u201e\u2068abc\u2069\u201c ist keine gültige Zahl.");
 }
 
 void TestLanguages::shouldSpeakTheDesktopsLanguage()
 {
-    QFETCH(QString, language);
+    QFETCH(QStringList, languages);
     QFETCH(QString, question);
     QFETCH(QString, fourthOption);
     QFETCH(QString, button);
     QFETCH(QString, scoreLine);
     QFETCH(QString, verdict);
     QFETCH(QString, message);
-    const WindowsIn in(language);
+    const WindowsIn in(languages);
     const FormRefs& forms = in.windows->forms();
     const MainFormControls questionnaire(*forms.MainForm);
 
@@ -221,7 +227,7 @@ void TestLanguages::shouldFitEveryTextInItsBox_data()
 void TestLanguages::shouldFitEveryTextInItsBox()
 {
     QFETCH(QString, language);
-    const WindowsIn in(language);
+    const WindowsIn in({language});
 
     QStringList found;
     for (QWidget* window : in.windows->windows()) {

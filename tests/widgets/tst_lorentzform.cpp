@@ -297,9 +297,14 @@ void TestLorentzForm::shouldShowTheHeightToScreenReadersAsASpinButton()
     QCOMPARE(window.controls.height->text(), "152");
     value->setCurrentValue(999);
     QCOMPARE(window.controls.height->text(), "300");
-    window.controls.height->setText("170");
-    QCOMPARE(value->currentValue().toInt(), 170);
-    QCOMPARE(height->text(QAccessible::Value), "170");
+    // What the edit box shows, as the computation takes it, within the range or not.
+    for (const auto& [typed, read] :
+         {std::pair{"170", 170.0}, std::pair{"140", 140.0}, std::pair{"170.5", 170.5}}) {
+        window.controls.height->setText(typed);
+        QCOMPARE(value->currentValue().toDouble(), read);
+        QCOMPARE(height->text(QAccessible::Value), typed);
+    }
+    // Without a number there, the arrows' position.
     window.controls.height->setText("tall");
     QCOMPARE(value->currentValue().toInt(), 300);
 }

@@ -253,7 +253,9 @@ void TestReport::shouldLeaveNoFileWhenTheWriteFails()
         message = error.message();
     }
 
-    QVERIFY2(message.startsWith("The report could not be saved as " + path + ": "),
+    // The path is quoted as the user typed it, in isolates.
+    QVERIFY2(message.startsWith(QStringLiteral("The report could not be saved as ") +
+                                QChar(0x2068) + path + QChar(0x2069) + ": "),
              qPrintable(message));
     QVERIFY2(message.contains(reason), qPrintable(message));
     QCOMPARE(contents(), before);

@@ -101,8 +101,12 @@ void TestResultReport::shouldSayWhyTheReportWasNotSaved()
     const QString path = folder.filePath(QStringLiteral("file/report.pdf"));
     const Seen seen = pressReportButton(&ResultDetailsControls::saveAsPdf, path);
 
-    QCOMPARE(seen.messages,
-             QStringList{"The report could not be saved as " + path + ": Not a directory."});
+    // The path is quoted as the user typed it, in isolates.
+    const QString quoted = QChar(0x2068) + path + QChar(0x2069);
+    QCOMPARE(
+        seen.messages,
+        QStringList{
+            QStringLiteral("The report could not be saved as %1: Not a directory.").arg(quoted)});
     QCOMPARE(entries(folder.path()), QStringList{"file"});
 }
 
