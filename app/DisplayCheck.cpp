@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <cstdio>
+#include <mutex>
 #include <unistd.h>
 
 namespace {
@@ -14,7 +15,9 @@ struct Held {
 };
 
 // Qt's messages while the check runs. The last word of a platform plugin ("could not connect to
-// display :1") tells more than that of the plugin loader ("Could not load the plugin").
+// display :1") tells more than that of the plugin loader ("Could not load the plugin"). Qt may
+// report from a thread of its own while the application object connects, hence the guard.
+std::mutex guard;
 QList<Held>* held = nullptr;
 QString lastPlatformMessage;
 QString lastLoaderMessage;
@@ -49,7 +52,10 @@ QString failureLine(const QString& display, const QString& waylandDisplay, const
 
 DisplayCheck::DisplayCheck()
 {
-    held = new QList<Held>;
+    {
+        const std::lock_guard lock(guard);
+        held = new QList<Held>;
+    }
     m_previous = qInstallMessageHandler(&DisplayCheck::handle);
 }
 
@@ -60,13 +66,17 @@ DisplayCheck::~DisplayCheck()
 
 void DisplayCheck::passed()
 {
-    if (!held)
-        return;
-    qInstallMessageHandler(m_previous);
-    const QList<Held> messages = *held;
-    delete held;
-    held = nullptr;
-    for (const Held& message : messages) {
+    QList<Held> messages;
+    {
+        const std::lock_guard lock(guard);
+        if (!held)
+            return;
+        qInstallMessageHandler(m_previous);
+        messages = *held;
+        delete held;
+        held = nullptr;
+    }
+    for (const Held& message : std::as_const(messages)) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
         qt_message_output(message.type, context, message.message);
     }
@@ -75,6 +85,7 @@ void DisplayCheck::passed()
 void DisplayCheck::handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     const QByteArray category(context.category ? context.category : "");
+    const std::lock_guard lock(guard);
     if (type == QtFatalMsg) {
         const QString line = failureLine(
             environment("DISPLAY"), environment("WAYLAND_DISPLAY"), environment("QT_QPA_PLATFORM"),

@@ -62,19 +62,23 @@ class Front : public QDBusVirtualObject {
 public:
     static Front& instance()
     {
-        static auto* front = new Front(QCoreApplication::instance());
-        return *front;
+        if (!made)
+            made = new Front(QCoreApplication::instance());
+        return *made;
     }
+    static Front* existing() { return made; }
 
-    // Learns the paths of the control's accessible objects, and stands in front of the bridge.
+    // Learns the path of the control's accessible object, and stands in front of the bridge.
     void attach(QObject* control, SelectionProvider* provider)
     {
-        if (!standInFront())
-            return;
-        for (QAccessibleInterface* holder : provider->selectionHolders()) {
-            if (holder)
-                m_holders.insert(QAccessible::uniqueId(holder), control);
-        }
+        if (standInFront())
+            hold(control, provider->selectionHolder());
+    }
+
+    void hold(QObject* control, QAccessibleInterface* holder)
+    {
+        if (holder)
+            m_holders.insert(QAccessible::uniqueId(holder), control);
     }
 
     void forget(QObject* control)
@@ -97,7 +101,7 @@ public:
 private:
     using QDBusVirtualObject::QDBusVirtualObject;
 
-    // Qt's bridge serves its objects anew each time it is enabled again.
+    // Whatever serves the accessible objects when the bridge is enabled, this stands in front of.
     bool standInFront()
     {
         // The bridge names its connection to the accessibility bus "a11y", and serves every
@@ -120,6 +124,7 @@ private:
 
     bool handled(const QDBusMessage& call, const QDBusConnection& connection);
 
+    static inline Front* made = nullptr;
     QHash<QAccessible::Id, QObject*> m_holders;
     QPointer<QDBusVirtualObject> m_qtBridge;
 };
@@ -176,8 +181,8 @@ private:
     void forget(QObject* control)
     {
         m_offers.remove(control);
-        if (m_active)
-            Front::instance().forget(control);
+        if (Front* front = Front::existing())
+            front->forget(control);
     }
 
     QHash<QObject*, SelectionProvider*> m_offers;
@@ -239,6 +244,13 @@ bool Front::handled(const QDBusMessage& call, const QDBusConnection& connection)
 void offerSelection(QObject* control, SelectionProvider* provider)
 {
     Offers::instance().add(control, provider);
+}
+
+void offerRows(QObject* control)
+{
+    Front* front = Front::existing();
+    if (SelectionProvider* provider = Offers::instance().providerOf(control); provider && front)
+        front->hold(control, provider->rows());
 }
 
 } // namespace atspi

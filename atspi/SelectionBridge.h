@@ -20,14 +20,19 @@ public:
     virtual int selectedRow() const = 0;
     // Selects a row as the user would; false when the row cannot be selected.
     virtual bool selectRow(int row) = 0;
-    // The accessible objects that answer for the selection: the control and its list.
-    virtual QList<QAccessibleInterface*> selectionHolders() const = 0;
-    // The accessible object whose children are the rows.
+    // The control's own accessible object, which answers for the selection.
+    virtual QAccessibleInterface* selectionHolder() const = 0;
+    // The accessible object whose children are the rows, which answers for it too.
     virtual QAccessibleInterface* rows() const = 0;
 };
 
 // Offers the provider's selection on the accessibility bus for as long as `control` lives. The
 // accessible objects are asked for only while assistive tools are connected.
 void offerSelection(QObject* control, SelectionProvider* provider);
+
+// The control's list of rows is about to be handed to an assistive tool: from then on the list
+// answers for the selection too. Called by the control's accessible object when it gives out
+// its children, so that the list is not made before a tool asks for it.
+void offerRows(QObject* control);
 
 } // namespace atspi

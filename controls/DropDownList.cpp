@@ -108,9 +108,9 @@ bool DropDownList::selectRow(int row)
     return true;
 }
 
-QList<QAccessibleInterface*> DropDownList::selectionHolders() const
+QAccessibleInterface* DropDownList::selectionHolder() const
 {
-    return {QAccessible::queryAccessibleInterface(const_cast<DropDownList*>(this)), rows()};
+    return QAccessible::queryAccessibleInterface(const_cast<DropDownList*>(this));
 }
 
 // The pop-up list is built here, if it is not yet: only assistive tools ask for it.

@@ -31,7 +31,7 @@ private:
 
     int selectedRow() const override;
     bool selectRow(int row) override;
-    QList<QAccessibleInterface*> selectionHolders() const override;
+    QAccessibleInterface* selectionHolder() const override;
     QAccessibleInterface* rows() const override;
 
     int m_itemHeight = 0;

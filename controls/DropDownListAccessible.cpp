@@ -1,5 +1,6 @@
 #include "controls/DropDownListAccessible.h"
 
+#include "atspi/SelectionBridge.h"
 #include "controls/DropDownList.h"
 
 #include <QAbstractItemView>
@@ -20,7 +21,10 @@ public:
 
     QAccessibleInterface* child(int index) const override
     {
-        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+        if (index != 0)
+            return nullptr;
+        atspi::offerRows(list());
+        return QAccessible::queryAccessibleInterface(list()->view());
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
