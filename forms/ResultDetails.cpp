@@ -59,7 +59,7 @@ ResultDetails::~ResultDetails() = default;
 
 void ResultDetails::fill(const BreakdownText& text)
 {
-    m_text = text;
+    m_text = &text;
     fillTable(text);
     ui->FixedSubtotal->setText(text.fixedSubtotal());
     ui->ModifiableSubtotal->setText(text.modifiableSubtotal());
@@ -111,11 +111,6 @@ QWidget* ResultDetails::firstControl() const
     return ui->BreakdownTable;
 }
 
-QWidget* ResultDetails::lastControl() const
-{
-    return ui->Print;
-}
-
 void ResultDetails::SaveAsPdfClick()
 {
     if (!m_text)
@@ -137,7 +132,7 @@ void ResultDetails::PrintClick()
 {
     if (!m_text)
         return;
-    const BreakdownText text = *m_text;
+    const BreakdownText& text = *m_text;
     const QDate today = QDate::currentDate();
     printing::printDocument(
         window(), tr("Pulsora report"), paperSizeFor(paperLocale()),

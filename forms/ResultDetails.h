@@ -4,7 +4,6 @@
 
 #include <QWidget>
 #include <memory>
-#include <optional>
 
 namespace Ui {
 class ResultDetails;
@@ -21,12 +20,11 @@ public:
     explicit ResultDetails(QWidget* parent = nullptr);
     ~ResultDetails() override;
 
-    // Shows the breakdown of another evaluation.
+    // Shows the breakdown of another evaluation. The text must outlive its showing here.
     void fill(const BreakdownText& text);
 
-    // The first and the last control in the tab order.
+    // The first control in the tab order.
     QWidget* firstControl() const;
-    QWidget* lastControl() const;
 
 public Q_SLOTS:
     // Asks for a file name, in the documents folder at first, and saves the report there.
@@ -39,5 +37,6 @@ private:
     void fitTableToRows();
 
     std::unique_ptr<Ui::ResultDetails> ui;
-    std::optional<BreakdownText> m_text;
+    // The result window's, which outlives these details; set by fill().
+    const BreakdownText* m_text = nullptr;
 };

@@ -62,8 +62,8 @@ void TVerdictForm::fill(const risk::Evaluation& evaluation)
 void TVerdictForm::present(const risk::Evaluation& evaluation)
 {
     fill(evaluation);
+    // Closes the details when they were open.
     ui->Details->setChecked(false);
-    showDetails(false);
     showModal();
 }
 
