@@ -3,6 +3,7 @@
 // median of the next ones, then the time its details take to open and paint the first time:
 // "result FIRST_MS MEDIAN_MS DETAILS_MS".
 
+#include "ResultFormControls.h"
 #include "app/WindowSet.h"
 #include "forms/MainUnit.h"
 #include "forms/ResultUnit.h"
@@ -81,7 +82,7 @@ int main(int argc, char* argv[])
         QElapsedTimer clock;
         clock.start();
         // Builds the details, lays them out and grows the window; repaint() paints it now.
-        forms.VerdictForm->findChild<QPushButton*>(QStringLiteral("Details"))->click();
+        ResultFormControls(*forms.VerdictForm).details->click();
         forms.VerdictForm->repaint();
         details = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         forms.VerdictForm->close();

@@ -57,7 +57,7 @@ TURLLabel::TURLLabel(QWidget* parent)
     CursorTable::set(CursorNumber, pointingHand());
     setCursor(CursorTable::cursor(CursorNumber));
     setTextFormat(Qt::PlainText);
-    setFocusPolicy(Qt::TabFocus); // after the text: see event()
+    setFocusPolicy(Qt::TabFocus);
 }
 
 QString TURLLabel::address() const

@@ -5,7 +5,7 @@
 class QWidget;
 
 // Loads a window's layout from its Designer form: runs setupUi, which builds the controls, and
-// carries out two settings that have no Qt property, which forms declare as dynamic properties:
+// carries out settings that have no Qt property, which forms declare as dynamic properties:
 //  - "fontPixelSize" (int): the font's character height in pixels; Designer stores only points,
 //    and the fixed layouts are measured in pixels. Drop-down lists take the font without building
 //    their pop-up (see DropDownList).

@@ -3,8 +3,8 @@
 // windows are shown in the colours of a dark desktop theme (KDE's Breeze Dark), with --language
 // in that language. Runs on any platform plugin, offscreen too.
 
-#include "LorentzFormControls.h"
-#include "MainFormControls.h"
+#include "DarkPalette.h"
+#include "FilledWindows.h"
 #include "ResultFormControls.h"
 #include "app/WindowSet.h"
 #include "forms/LorentzUnit.h"
@@ -23,21 +23,6 @@
 #include <QTextStream>
 
 namespace {
-
-QPalette breezeDark()
-{
-    const QColor window(49, 54, 59);
-    const QColor text(239, 240, 241);
-    QPalette dark(window, window);
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        dark.setColor(group, QPalette::WindowText, text);
-        dark.setColor(group, QPalette::ButtonText, text);
-        dark.setColor(group, QPalette::Text, text);
-        dark.setColor(group, QPalette::Base, QColor(35, 38, 41));
-        dark.setColor(group, QPalette::Highlight, QColor(61, 174, 233));
-    }
-    return dark;
-}
 
 bool save(QWidget* window, const QString& folder, const QString& name)
 {
@@ -69,7 +54,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     if (options.isSet(dark))
-        QApplication::setPalette(breezeDark());
+        QApplication::setPalette(breezeDarkPalette());
     if (options.isSet(language)) {
         // The numbers too, as on a desktop in that language.
         const QLocale locale(options.value(language));
@@ -82,13 +67,7 @@ int main(int argc, char* argv[])
     const WindowSet windows(WindowSet::Splash::Skipped);
     const FormRefs& forms = windows.forms();
 
-    const risk::Answers answers{3, 2, 0, 2, 0, 1, 2, 1, 2};
-    const MainFormControls questionnaire(*forms.MainForm);
-    for (std::size_t i = 0; i < questionnaire.lists.size(); ++i)
-        questionnaire.lists[i]->setCurrentIndex(answers[i]);
-    forms.VerdictForm->fill(risk::evaluate(answers));
-    LorentzFormControls(*forms.LorentzForm).height->setText(QStringLiteral("172"));
-    forms.LorentzForm->BitBtn2Click();
+    fillEveryText(forms);
 
     bool allSaved = true;
     for (QWidget* form : windows.windows())

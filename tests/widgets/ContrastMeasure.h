@@ -25,7 +25,7 @@ inline double contrast(const QColor& a, const QColor& b)
 }
 
 // What a patch of a rendered window shows: its background, the colour that covers most of it,
-// and its ink, the colour that stands out from the background the most.
+// and its ink, the colour of at least a few pixels that stands out from the background the most.
 struct Patch {
     QColor background;
     QColor ink;
@@ -47,9 +47,12 @@ inline Patch measure(const QImage& image)
             patch.background = QColor(it.key());
         }
     }
+    // A colour of a pixel or two is a stray edge, not ink.
+    constexpr int LeastInk = 3;
     patch.ink = patch.background;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (::contrast(QColor(it.key()), patch.background) > patch.contrast())
+        if (it.value() >= LeastInk &&
+            ::contrast(QColor(it.key()), patch.background) > patch.contrast())
             patch.ink = QColor(it.key());
     }
     return patch;

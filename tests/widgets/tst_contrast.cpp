@@ -1,7 +1,6 @@
 #include "ContrastMeasure.h"
 #include "DarkPalette.h"
-#include "LorentzFormControls.h"
-#include "MainFormControls.h"
+#include "FilledWindows.h"
 #include "ResultFormControls.h"
 #include "app/WindowSet.h"
 #include "forms/LorentzUnit.h"
@@ -130,14 +129,7 @@ void TestContrast::shouldShowEveryTextAndGlyphReadably()
 
     const WindowSet windows(WindowSet::Splash::Skipped);
     const FormRefs& forms = windows.forms();
-    // Every text filled in, as after a test and a computed weight.
-    const risk::Answers answers{3, 2, 0, 2, 0, 1, 2, 1, 2};
-    const MainFormControls questionnaire(*forms.MainForm);
-    for (std::size_t i = 0; i < questionnaire.lists.size(); ++i)
-        questionnaire.lists[i]->setCurrentIndex(answers[i]);
-    forms.VerdictForm->fill(risk::evaluate(answers));
-    LorentzFormControls(*forms.LorentzForm).height->setText(QStringLiteral("172"));
-    forms.LorentzForm->BitBtn2Click();
+    fillEveryText(forms);
 
     if (switchedLater) {
         for (QWidget* window : windows.windows()) {

@@ -1,3 +1,4 @@
+#include "FilledWindows.h"
 #include "LorentzFormControls.h"
 #include "MainFormControls.h"
 #include "ModalDriver.h"
@@ -33,14 +34,8 @@ struct WindowsIn {
         QLocale::setDefault(QLocale(languages.constFirst()));
         installTranslations(languages);
         windows = std::make_unique<WindowSet>(WindowSet::Splash::Skipped);
-        const FormRefs& forms = windows->forms();
-        const risk::Answers answers{3, 2, 0, 2, 0, 1, 2, 1, -1};
-        const MainFormControls questionnaire(*forms.MainForm);
-        for (std::size_t i = 0; i < questionnaire.lists.size(); ++i)
-            questionnaire.lists[i]->setCurrentIndex(answers[i]);
-        forms.VerdictForm->fill(risk::evaluate(answers));
-        LorentzFormControls(*forms.LorentzForm).height->setText(QStringLiteral("172"));
-        forms.LorentzForm->BitBtn2Click();
+        // One question left open, for the longer caption of the Details button.
+        fillEveryText(windows->forms(), {3, 2, 0, 2, 0, 1, 2, 1, -1});
     }
 
     ~WindowsIn()

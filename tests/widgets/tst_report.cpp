@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -57,6 +58,8 @@ class TestReport : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The dates are written as the C locale writes them, whatever the desktop running the test.
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void shouldWriteEveryAnswerAsText_data();
     void shouldWriteEveryAnswerAsText();
     void shouldTakeThePaperFromTheLocale_data();

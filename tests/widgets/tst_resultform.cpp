@@ -90,7 +90,7 @@ ClosedLayout closedLayout(const TVerdictForm& form)
                              details.width() >= 81 && details.left() == close.right() + 1 + 8;
     seen.leftMargin = close.left();
     seen.rightMargin = form.width() - 1 - details.right();
-    const auto* panel = form.findChild<QWidget*>(QStringLiteral("DetailsPanel"));
+    const QWidget* panel = ResultDetailsControls::panelIn(form);
     seen.noDetailsShown = !panel || panel->isHidden();
     return seen;
 }
@@ -289,10 +289,10 @@ void TestResultForm::shouldBuildTheDetailsOnlyWhenFirstOpened()
 {
     TVerdictForm form;
     form.fill(risk::evaluate({_, _, _, _, _, _, _, _, _}));
-    QVERIFY(!form.findChild<QWidget*>(QStringLiteral("DetailsPanel")));
+    QVERIFY(!ResultDetailsControls::panelIn(form));
 
     openDetails(form);
-    QVERIFY(form.findChild<QWidget*>(QStringLiteral("DetailsPanel")));
+    QVERIFY(ResultDetailsControls::panelIn(form));
 }
 
 void TestResultForm::shouldOpenWithTheDetailsClosed()
