@@ -9,7 +9,7 @@ namespace {
 
 // Above what text needs: the edges of small letters are drawn in shades between the text colour
 // and the background, and the thinnest strokes are all edge.
-constexpr double MinimumContrast = 5.0;
+constexpr double MinimumContrast = 5.5;
 
 class ReadableColour : public QObject {
 public:
