@@ -4,26 +4,8 @@ set -euo pipefail
 test_script=$1
 shift
 
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-}
-trap cleanup EXIT
-
-# Polls COMMAND every 50 ms until it succeeds or SECONDS have passed.
-wait_until() {
-    local seconds=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + seconds))
-    until "$@" >/dev/null 2>&1; do
-        if [ $SECONDS -ge $deadline ]; then
-            echo "e2e: $what did not come up within ${seconds}s" >&2
-            return 1
-        fi
-        sleep 0.05
-    done
-}
+# shellcheck source=session-helpers.sh
+source "$(dirname "$0")/session-helpers.sh"
 
 display_file="$XDG_RUNTIME_DIR/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>"$XDG_RUNTIME_DIR/xvfb.log" &
@@ -35,10 +17,7 @@ openbox >"$XDG_RUNTIME_DIR/openbox.log" 2>&1 &
 pids+=($!)
 wait_until 20 "the window manager" wmctrl -m
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$XDG_RUNTIME_DIR/at-spi.log" 2>&1 &
-pids+=($!)
-wait_until 20 "the accessibility bus" dbus-send --session --print-reply --dest=org.a11y.Bus \
-    /org/a11y/bus org.a11y.Bus.GetAddress
+start_accessibility_bus
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export QT_QPA_PLATFORM=xcb
