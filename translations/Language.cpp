@@ -24,7 +24,8 @@ void installTranslations(const QStringList& interfaceLanguages)
 {
     for (const QString& name : interfaceLanguages) {
         const QLocale language(name);
-        if (language.language() == QLocale::English)
+        // The C locale asks for the texts as written, as English does.
+        if (language.language() == QLocale::English || language.language() == QLocale::C)
             return;
         // Qt's own only beside one of the program's: an English program has no French buttons.
         if (install(language, QStringLiteral("pulsora"), QStringLiteral(":/i18n"))) {
