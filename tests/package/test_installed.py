@@ -12,30 +12,26 @@ from harness import check, check_equal, run_tests, wait_for
 APP_ID = "org.pulsora.Pulsora"
 
 
-def window_icon_sizes(pid):
-    """The sizes in the _NET_WM_ICON property of each visible window of the process."""
+def window_properties(pid, name):
+    """What xprop prints of one property of each visible window of the process."""
     ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
                          capture_output=True, text=True).stdout.split()
-    sizes = []
-    for window in ids:
-        icon = subprocess.run(["xprop", "-id", window, "-notype", "_NET_WM_ICON"],
-                              capture_output=True, text=True).stdout
-        # xprop draws each icon of the property under a heading "Icon (W x H):".
-        sizes += [(int(w), int(h)) for w, h in re.findall(r"Icon \((\d+) x (\d+)\)", icon)]
-    return sizes
+    return [subprocess.run(["xprop", "-id", window, "-notype", name],
+                           capture_output=True, text=True).stdout for window in ids]
+
+
+def window_icon_sizes(pid):
+    """The sizes in the _NET_WM_ICON property of each visible window of the process."""
+    # xprop draws each icon of the property under a heading "Icon (W x H):".
+    return [(int(w), int(h)) for icon in window_properties(pid, "_NET_WM_ICON")
+            for w, h in re.findall(r"Icon \((\d+) x (\d+)\)", icon)]
 
 
 def window_classes(pid):
     """The class part of WM_CLASS of each visible window of the process."""
-    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
-                         capture_output=True, text=True).stdout.split()
-    classes = []
-    for window in ids:
-        wm_class = subprocess.run(["xprop", "-id", window, "-notype", "WM_CLASS"],
-                                  capture_output=True, text=True).stdout
-        # WM_CLASS = "instance", "class"
-        classes += re.findall(r'"[^"]*", "([^"]*)"', wm_class)
-    return classes
+    # WM_CLASS = "instance", "class"
+    return [name for wm_class in window_properties(pid, "WM_CLASS")
+            for name in re.findall(r'"[^"]*", "([^"]*)"', wm_class)]
 
 
 def test_installed_program_shows_its_window_and_icon(program):
