@@ -10,12 +10,23 @@ source "$(dirname "$0")/session-helpers.sh"
 display_file="$XDG_RUNTIME_DIR/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>"$XDG_RUNTIME_DIR/xvfb.log" &
 pids+=($!)
-wait_until 20 "Xvfb" test -s "$display_file"
+# Xvfb writes the display's number, a line, once it listens.
+wait_until 20 "Xvfb" grep -q '^[0-9][0-9]*$' "$display_file"
 export DISPLAY=":$(head -n1 "$display_file")"
+wait_until 20 "the X server on $DISPLAY" xdpyinfo
 
-openbox >"$XDG_RUNTIME_DIR/openbox.log" 2>&1 &
-pids+=($!)
-wait_until 20 "the window manager" wmctrl -m
+# On a busy machine openbox has been seen to give up on a server that had just started ("Failed
+# to open the display"): it is started again while it is not running and has not taken the
+# display.
+start_window_manager() {
+    if [ -z "${openbox_pid:-}" ] || ! kill -0 "$openbox_pid" 2>/dev/null; then
+        openbox >>"$XDG_RUNTIME_DIR/openbox.log" 2>&1 &
+        openbox_pid=$!
+        pids+=("$openbox_pid")
+    fi
+    wmctrl -m
+}
+wait_until 30 "the window manager" start_window_manager
 
 start_accessibility_bus
 
