@@ -15,7 +15,7 @@ extern "C" Q_DECL_EXPORT printing::Outcome pulsoraPrint(QWidget* parent,
     printer.setPageSize(QPageSize(paper));
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("PrintDialog"));
-    // The document is one page: there is no range to choose.
+    // The report is printed whole (one page of A4 or Letter): there is no range to choose.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted)
         return printing::Outcome::Cancelled;

@@ -9,9 +9,10 @@ class QDate;
 // The name a report is first offered under: pulsora-YYYY-MM-DD.pdf in the folder given.
 QString proposedReportPath(const QString& folder, const QDate& date);
 
-// Writes the report as a one-page PDF file. The file is written beside its name under another
-// and takes the name only once it is complete, so a failure (a folder that cannot be written,
-// a full disk, a name the system refuses) leaves no half-written file; it throws Exception with
-// a message that says what went wrong.
+// Writes the report as a PDF file on the paper given: one page of A4 or Letter, more of smaller
+// paper. The file is written beside its name under another and takes the name only once it is
+// complete, so a failure (a folder that cannot be written, a full disk, a name the system
+// refuses) leaves no half-written file; it throws Exception with a message that says what went
+// wrong.
 void saveReportAsPdf(const QString& path, const BreakdownText& text, const QDate& date,
                      QPageSize::PageSizeId paper);

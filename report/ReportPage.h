@@ -4,9 +4,11 @@ class BreakdownText;
 class QDate;
 class QPagedPaintDevice;
 
-// Paints the report for the doctor on one page of a PDF writer or a printer: the program's name,
-// the date, the score and its verdict, every question with its answer and points, the
-// subtotals, the lowest score within reach and a reminder that the estimate is only
-// indicative. The text stays text, so that it can be searched and copied. Returns false when
-// the device refuses to be painted on.
+// Paints the report for the doctor on a PDF writer or a printer: the program's name, the date,
+// the score and its verdict, every question with its answer and points, the subtotals, the
+// lowest score within reach and a reminder that the estimate is only indicative. It takes one
+// page of A4 or Letter, and as many as it needs of smaller paper down to a postcard or an A6
+// card; on narrower paper still the table's columns break their headings, and a row can grow
+// taller than the page. The text stays text, so that it can be searched and copied. Returns
+// false when the device refuses to be painted on or to start a new page.
 bool paintReport(QPagedPaintDevice& device, const BreakdownText& text, const QDate& date);

@@ -2,14 +2,18 @@
 #include "report/BreakdownText.h"
 #include "report/PaperSize.h"
 #include "report/PdfReport.h"
+#include "report/ReportPage.h"
 #include "text/Exceptions.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QMarginsF>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 #include <optional>
 #include <sys/resource.h>
@@ -52,6 +56,14 @@ private:
     void (*m_previousHandler)(int) = nullptr;
 };
 
+// A PDF writer that takes one page and refuses the next, as a printer that has run out of
+// paper or been switched off.
+class OnePageOnlyWriter : public QPdfWriter {
+public:
+    using QPdfWriter::QPdfWriter;
+    bool newPage() override { return false; }
+};
+
 } // namespace
 
 class TestReport : public QObject {
@@ -62,6 +74,7 @@ private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void shouldWriteEveryAnswerAsText_data();
     void shouldWriteEveryAnswerAsText();
+    void shouldStopWhenTheDeviceRefusesANewPage();
     void shouldTakeThePaperFromTheLocale_data();
     void shouldTakeThePaperFromTheLocale();
     void shouldFindThePaperLocaleAsTheCLibraryDoes_data();
@@ -76,21 +89,34 @@ void TestReport::shouldWriteEveryAnswerAsText_data()
     QTest::addColumn<QString>("scoreLine");
     QTest::addColumn<QString>("verdict");
     QTest::addColumn<QString>("lowest");
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::addColumn<bool>("onePage");
 
     // The text comes back with single blanks, the verdict's two after "great." included.
     QTest::newRow("nothing answered")
         << risk::Answers{_, _, _, _, _, _, _, _, _} << "You have scored 63 / 63 points"
         << "the risks are very great. See your doctor."
-        << "Lowest score within reach by changing only those six answers: 25 / 63 points";
+        << "Lowest score within reach by changing only those six answers: 25 / 63 points"
+        << QPageSize::A4 << true;
     // The longest answers, which take two lines in the table.
-    QTest::newRow("the longest answers")
-        << risk::Answers{5, 5, 2, 5, 5, 0, 5, 1, 2} << "You have scored 48 / 63 points"
-        << "the risks are very great. See your doctor."
-        << "Lowest score within reach by changing only those six answers: 21 / 63 points";
+    const auto longestAnswers = [](const char* paperName) -> QTestData& {
+        return QTest::newRow(paperName)
+               << risk::Answers{5, 5, 2, 5, 5, 0, 5, 1, 2} << "You have scored 48 / 63 points"
+               << "the risks are very great. See your doctor."
+               << "Lowest score within reach by changing only those six answers: 21 / 63 points";
+    };
+    longestAnswers("the longest answers on A4") << QPageSize::A4 << true;
+    longestAnswers("the longest answers on Letter, the shorter sheet") << QPageSize::Letter << true;
+    // Smaller paper takes more pages, and loses nothing at their edges.
+    longestAnswers("the longest answers on A5") << QPageSize::A5 << false;
+    longestAnswers("the longest answers on an A6 card") << QPageSize::A6 << false;
+    longestAnswers("the longest answers on a postcard") << QPageSize::Postcard << false;
+    longestAnswers("the longest answers on an envelope") << QPageSize::Envelope10 << false;
     QTest::newRow("two questions skipped")
         << risk::Answers{3, 1, 0, 2, 0, 1, _, 2, _} << "You have scored 28 / 63 points"
         << "should pay attention to you. The risks are rather clear."
-        << "Lowest score within reach by changing only those six answers: 11 / 63 points";
+        << "Lowest score within reach by changing only those six answers: 11 / 63 points"
+        << QPageSize::A4 << true;
 }
 
 void TestReport::shouldWriteEveryAnswerAsText()
@@ -99,12 +125,14 @@ void TestReport::shouldWriteEveryAnswerAsText()
     QFETCH(QString, scoreLine);
     QFETCH(QString, verdict);
     QFETCH(QString, lowest);
+    QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(bool, onePage);
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("report.pdf"));
     const risk::Evaluation evaluation = risk::evaluate(answers);
-    saveReportAsPdf(path, BreakdownText(evaluation), ReportDate, QPageSize::A4);
+    saveReportAsPdf(path, BreakdownText(evaluation), ReportDate, paper);
 
     const QString text = pdfText(path);
     QVERIFY2(!text.isEmpty(), "pdftotext read no text");
@@ -114,21 +142,102 @@ void TestReport::shouldWriteEveryAnswerAsText()
     QVERIFY(text.contains(verdict));
     QVERIFY(text.contains(lowest));
     QVERIFY(text.contains(QStringLiteral("regular visits to your doctor matter.")));
-    // Each question's row: its label, the answer, the points and the most it could count.
+
+    const QStringList pages = pdfPageTexts(path);
+    QCOMPARE(pages.size() == 1, onePage);
+    // Narrow columns break a word that does not fit them, so the rows are compared without
+    // their blanks.
+    const auto withoutBlanks = [](QString blanked) { return blanked.remove(QLatin1Char(' ')); };
+    QStringList pagesWithoutBlanks;
+    for (const QString& page : pages)
+        pagesWithoutBlanks.append(withoutBlanks(page));
+    const QString headings = QStringLiteral("QuestionAnswerPointsAtmost");
+    // Each question's row on some page, below the headings of that page: its label, the answer,
+    // the points and the most it could count.
+    QList<bool> showsARow(pages.size(), false);
     const auto& questions = risk::questionnaire();
     for (std::size_t i = 0; i < risk::QuestionCount; ++i) {
         const risk::Question& question = questions[i];
         const int answer = answers[i];
         const QString answerText =
-            answer == _
-                ? QStringLiteral("not answered: counted at %1 point").arg(question.UnansweredPoints)
-                : fromTable(question.options[static_cast<std::size_t>(answer)].text);
-        const QString row = QStringLiteral("%1 %2").arg(fromTable(question.label), answerText);
-        QVERIFY2(text.contains(row), qPrintable(row));
-        const QString points = QStringLiteral(" %1 ").arg(evaluation.QuestionPoints[i]);
-        QVERIFY2(text.mid(text.indexOf(row) + row.size()).contains(points), qPrintable(row));
+            answer == _ ? QStringLiteral("not answered: counted at %1 point%2")
+                              .arg(question.UnansweredPoints)
+                              .arg(question.UnansweredPoints == 1 ? "" : "s")
+                        : fromTable(question.options[static_cast<std::size_t>(answer)].text);
+        const QString row = withoutBlanks(QStringLiteral("%1 %2 %3 %4")
+                                              .arg(fromTable(question.label), answerText)
+                                              .arg(evaluation.QuestionPoints[i])
+                                              .arg(question.UnansweredPoints));
+        const auto page =
+            std::find_if(pagesWithoutBlanks.cbegin(), pagesWithoutBlanks.cend(),
+                         [&row](const QString& onPage) { return onPage.contains(row); });
+        QVERIFY2(page != pagesWithoutBlanks.cend(), qPrintable(row));
+        const qsizetype headingsAt = page->indexOf(headings);
+        QVERIFY2(headingsAt >= 0 && headingsAt < page->indexOf(row), qPrintable(row));
+        showsARow[page - pagesWithoutBlanks.cbegin()] = true;
     }
-    QCOMPARE(pdfInfo(path, QStringLiteral("Pages")), "1");
+    // Nor are the headings left alone at the bottom of a page.
+    for (qsizetype i = 0; i < pages.size(); ++i)
+        QVERIFY2(!pagesWithoutBlanks.at(i).contains(headings) || showsARow.at(i),
+                 qPrintable(QStringLiteral("page %1").arg(i + 1)));
+
+    // Every word inside the printable area, and clear of every other: a piece painted past the
+    // bottom or a word wider than its column shows here, though the text is all there.
+    const PdfLayout layout = pdfLayout(path);
+    QCOMPARE(layout.pages.size(), pages.size());
+    // Each page of the table shows its headings whole, however narrow the paper.
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        if (!pagesWithoutBlanks.at(page).contains(headings))
+            continue;
+        QStringList words;
+        for (const PdfWord& word : layout.words) {
+            if (word.page == page)
+                words.append(word.text);
+        }
+        for (const char* heading : {"Question", "Answer", "Points", "most"})
+            QVERIFY2(words.contains(QLatin1String(heading)),
+                     qPrintable(QStringLiteral("%1 on page %2").arg(heading).arg(page + 1)));
+    }
+    constexpr qreal PointsPerMillimetre = 72 / 25.4;
+    constexpr qreal Tolerance = 1;
+    const QMarginsF margins(
+        20 * PointsPerMillimetre - Tolerance, 16 * PointsPerMillimetre - Tolerance,
+        20 * PointsPerMillimetre - Tolerance, 16 * PointsPerMillimetre - Tolerance);
+    for (qsizetype i = 0; i < layout.words.size(); ++i) {
+        const PdfWord& word = layout.words.at(i);
+        const QString where = QStringLiteral("\"%1\" on page %2").arg(word.text).arg(word.page + 1);
+        QVERIFY2(layout.pages.at(word.page).marginsRemoved(margins).contains(word.box),
+                 qPrintable(where));
+        // The boxes of neighbouring lines may touch or, in some fonts, overlap a little; a word
+        // spilling over its column's edge overlaps another over the whole line's height.
+        const qreal quarter = word.box.height() / 4;
+        const QRectF inner = word.box.adjusted(0.1, quarter, -0.1, -quarter);
+        for (qsizetype j = i + 1; j < layout.words.size(); ++j) {
+            const PdfWord& other = layout.words.at(j);
+            QVERIFY2(other.page != word.page || !inner.intersects(other.box),
+                     qPrintable(where + QStringLiteral(" and \"%1\"").arg(other.text)));
+        }
+    }
+}
+
+void TestReport::shouldStopWhenTheDeviceRefusesANewPage()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    bool painted = true;
+    {
+        OnePageOnlyWriter writer(path);
+        writer.setPageSize(QPageSize(QPageSize::A6));
+        painted = paintReport(writer, BreakdownText(risk::evaluate({})), ReportDate);
+    }
+
+    QVERIFY(!painted);
+    // What did not fit is not painted over the first page either.
+    const QStringList pages = pdfPageTexts(path);
+    QCOMPARE(pages.size(), 1);
+    QVERIFY(pages.constFirst().startsWith(QStringLiteral("Pulsora ")));
+    QVERIFY(!pages.constFirst().contains(QStringLiteral("regular visits to your doctor")));
 }
 
 void TestReport::shouldTakeThePaperFromTheLocale_data()
