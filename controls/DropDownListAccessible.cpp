@@ -1,6 +1,7 @@
 #include "controls/DropDownListAccessible.h"
 
 #include "atspi/SelectionBridge.h"
+#include "controls/AccessibleFactory.h"
 #include "controls/DropDownList.h"
 
 #include <QAbstractItemView>
@@ -62,20 +63,9 @@ private:
     DropDownList* list() const { return static_cast<DropDownList*>(widget()); }
 };
 
-QAccessibleInterface* createDropDownListAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("DropDownList"))
-        return new DropDownListAccessible(static_cast<DropDownList*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 void installDropDownListAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(createDropDownListAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactory<DropDownList, DropDownListAccessible>();
 }

@@ -1,29 +1,26 @@
 #include "controls/Picture.h"
 
 #include "artwork/Artwork.h"
+#include "controls/AccessibleFactory.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>
 
 namespace {
 
-QAccessibleInterface* pictureAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("Picture") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-    return nullptr;
-}
+class PictureAccessible : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(Picture* picture)
+        : QAccessibleWidget(picture, QAccessible::Graphic)
+    {}
+};
 
 } // namespace
 
 Picture::Picture(QWidget* parent)
     : QWidget(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(pictureAccessible);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    installAccessibleFactory<Picture, PictureAccessible>();
 }
 
 void Picture::setSource(const QString& source)

@@ -1,5 +1,7 @@
 #include "controls/ResultLabel.h"
 
+#include "controls/AccessibleFactory.h"
+
 #include <QAccessibleWidget>
 
 namespace {
@@ -18,23 +20,12 @@ public:
     }
 };
 
-QAccessibleInterface* createResultLabelAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("ResultLabel"))
-        return new ResultLabelAccessible(static_cast<ResultLabel*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 ResultLabel::ResultLabel(QWidget* parent)
     : QLabel(parent)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(createResultLabelAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactory<ResultLabel, ResultLabelAccessible>();
 }
 
 void ResultLabel::setResult(const QString& result)

@@ -1,5 +1,6 @@
 #include "controls/URLLabelAccessible.h"
 
+#include "controls/AccessibleFactory.h"
 #include "controls/URLLabel.h"
 
 #include <QAccessibleWidget>
@@ -38,20 +39,9 @@ private:
     TURLLabel* label() const { return static_cast<TURLLabel*>(widget()); }
 };
 
-QAccessibleInterface* createURLLabelAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("TURLLabel"))
-        return new URLLabelAccessible(static_cast<TURLLabel*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 void installURLLabelAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(createURLLabelAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactory<TURLLabel, URLLabelAccessible>();
 }

@@ -1,5 +1,6 @@
 #include "controls/UpDownAccessible.h"
 
+#include "controls/AccessibleFactory.h"
 #include "controls/UpDown.h"
 #include "text/TextConversion.h"
 
@@ -76,20 +77,9 @@ private:
     }
 };
 
-QAccessibleInterface* createUpDownAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("UpDown"))
-        return new UpDownAccessible(static_cast<UpDown*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 void installUpDownAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(createUpDownAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactory<UpDown, UpDownAccessible>();
 }
