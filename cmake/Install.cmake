@@ -63,8 +63,9 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "\n"
     "The estimates are indicative only and no substitute for a doctor.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The SVG plugins and the fonts are loaded at run time, out of dpkg-shlibdeps' sight.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-liberation")
+# The SVG plugins and the fonts are loaded at run time, out of dpkg-shlibdeps' sight. From
+# Debian 13 on the plugins have a package of their own; before, libqt6svg6 held them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-svg-plugins | libqt6svg6 (<< 6.7.2-5~), fonts-liberation")
 # Without it, Wayland sessions run the program through XWayland, and sessions without XWayland
 # cannot run it at all.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
