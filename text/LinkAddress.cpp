@@ -12,7 +12,8 @@ bool isPlainMailAddress(QStringView address)
 {
     static const QRegularExpression plain(
         QStringLiteral("^[^@\\s:/?#%]+@[^@\\s:/?#%]+\\.[^@\\s:/?#%]+$"));
-    return plain.match(address).hasMatch();
+    // A string, not the view: Qt 6.5 renamed the view's overload, and both versions take this.
+    return plain.match(address.toString()).hasMatch();
 }
 
 // "//AUTHORITY/PATH?QUERY#FRAGMENT" with a host the desktop may open as shown. User information

@@ -43,7 +43,7 @@ void TestSplash::shouldShowOnceFromTheTimerAndCloseItself()
         },
         15000);
     main.show();
-    QTRY_VERIFY_WITH_TIMEOUT(splash.result() == mrOk, 15000);
+    QVERIFY(QTest::qWaitFor([&] { return splash.result() == mrOk; }, 15000));
 
     QCOMPARE(seen.modal, "IntroForm");
     QVERIFY(seen.mainTimerStopped);

@@ -129,7 +129,8 @@ void TestURLLabel::shouldOpenFromTheKeyboardAndForAssistiveTools()
 
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&on.link);
     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(recorder.opened.size(), 3);
+    QVERIFY(QTest::qWaitFor([&] { return recorder.opened.size() >= 3; }));
+    QCOMPARE(recorder.opened.size(), 3);
 }
 
 void TestURLLabel::shouldShowTheBuiltInAddressUntilToldOtherwise()
