@@ -64,12 +64,14 @@ def check_equal(actual, expected, what):
         raise Failure(f"{what}: expected {expected!r}, got {actual!r}")
 
 
-def role_name(accessible):
-    return accessible.getRoleName()
-
-
 def descendants(root, role=None, name=None):
-    """Every descendant of root with the given role name and accessible name, in tree order."""
+    """Every descendant of root with the given role and accessible name, in tree order.
+
+    A role is one of pyatspi's ROLE_ values: their names differ between versions of AT-SPI
+    ("push button" became "button"), their values do not.
+    """
+    if isinstance(role, str):
+        raise TypeError(f"a role is a pyatspi.ROLE_ value, not the name {role!r}")
     found = []
 
     def visit(node):
@@ -77,7 +79,7 @@ def descendants(root, role=None, name=None):
             child = node.getChildAtIndex(index)
             if child is None:
                 continue
-            if (role is None or role_name(child) == role) and (name is None or child.name == name):
+            if (role is None or child.getRole() == role) and (name is None or child.name == name):
                 found.append(child)
             visit(child)
 
@@ -88,7 +90,7 @@ def descendants(root, role=None, name=None):
 def find(root, role, name=None):
     matches = descendants(root, role, name)
     if not matches:
-        raise Failure(f"no {role} named {name!r} under {root.name!r}")
+        raise Failure(f"no {role.value_nick} named {name!r} under {root.name!r}")
     return matches[0]
 
 
@@ -162,7 +164,7 @@ class Program:
     def splash(self):
         """The splash window while it is showing, else None."""
         for window in self.windows():
-            if (window is not None and window.getRoleName() == "dialog"
+            if (window is not None and window.getRole() == pyatspi.ROLE_DIALOG
                     and window.name == SPLASH and self.is_showing(window)):
                 return window
         return None
@@ -209,12 +211,13 @@ class Program:
 
         def showing():
             for window in self.windows():
-                if window is not None and role_name(window) == "alert" and self.is_showing(window):
+                if (window is not None and window.getRole() == pyatspi.ROLE_ALERT
+                        and self.is_showing(window)):
                     return window
             return None
 
         box = wait_for("a message box", showing, timeout)
-        return box, [label.name for label in descendants(box, "label") if label.name]
+        return box, [label.name for label in descendants(box, pyatspi.ROLE_LABEL) if label.name]
 
     def wait_closed(self, title, timeout=DEFAULT_TIMEOUT):
         wait_for(f"window {title!r} to close",
@@ -235,7 +238,7 @@ class Program:
         """Chooses Program > Exit with the keyboard and returns the exit status."""
         self.activate(MAIN)
         keys("alt+p")
-        wait_for("the Program menu", lambda: descendants(self.app, "menu item", "Exit"))
+        wait_for("the Program menu", lambda: descendants(self.app, pyatspi.ROLE_MENU_ITEM, "Exit"))
         keys("x")
         return self.wait_exit()
 

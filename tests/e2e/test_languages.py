@@ -6,6 +6,8 @@ import subprocess
 import sys
 
 import pyatspi
+from pyatspi import (ROLE_COMBO_BOX, ROLE_LABEL, ROLE_MENU_ITEM, ROLE_NOTIFICATION,
+                     ROLE_PUSH_BUTTON, ROLE_TEXT)
 
 sys.path.insert(0, os.path.dirname(__file__))
 from harness import (answer_of, check, check_equal, descendants, edit_text, find, keys,
@@ -61,7 +63,7 @@ def activate(program, title):
 
 
 def lists(program):
-    return descendants(program.window(DESKTOP["main"]), "combo box")
+    return descendants(program.window(DESKTOP["main"]), ROLE_COMBO_BOX)
 
 
 def test_speaks_the_desktops_language_and_computes(program):
@@ -79,34 +81,35 @@ def test_speaks_the_desktops_language_and_computes(program):
     wait_for("the answers", lambda: [answer_of(combo) for combo in lists(program)[:6]]
              == DESKTOP["answers"])
 
-    press(find(program.window(DESKTOP["main"]), "push button", DESKTOP["calculate"]))
+    press(find(program.window(DESKTOP["main"]), ROLE_PUSH_BUTTON, DESKTOP["calculate"]))
     result = program.window(DESKTOP["result"])
-    check_equal([text_of(label) for label in descendants(result, "label")], DESKTOP["scored"],
+    check_equal([text_of(label) for label in descendants(result, ROLE_LABEL)], DESKTOP["scored"],
                 "the score line and the verdict")
-    press(find(result, "push button", DESKTOP["close"]))
+    press(find(result, ROLE_PUSH_BUTTON, DESKTOP["close"]))
     program.wait_closed(DESKTOP["result"])
 
     activate(program, DESKTOP["main"])
     keys("alt+m")
     weight = program.window(DESKTOP["weight"])
-    height = find(weight, "text")
+    height = find(weight, ROLE_TEXT)
     height.queryComponent().grabFocus()
-    wait_for("the focus in the height", lambda: find(program.window(DESKTOP["weight"]), "text")
+    wait_for("the focus in the height", lambda: find(program.window(DESKTOP["weight"]), ROLE_TEXT)
              .getState().contains(pyatspi.STATE_FOCUSED))
     keys("ctrl+a", "BackSpace")
     type_text(DESKTOP["height"])
-    wait_for("the height typed", lambda: edit_text(find(program.window(DESKTOP["weight"]), "text"))
+    wait_for("the height typed",
+             lambda: edit_text(find(program.window(DESKTOP["weight"]), ROLE_TEXT))
              == DESKTOP["height"])
-    press(find(program.window(DESKTOP["weight"]), "push button", DESKTOP["compute"]))
+    press(find(program.window(DESKTOP["weight"]), ROLE_PUSH_BUTTON, DESKTOP["compute"]))
     wait_for(f"the ideal weight {DESKTOP['ideal']}", lambda: [n for n in descendants(
-        program.window(DESKTOP["weight"]), "notification") if n.name == DESKTOP["ideal"]])
-    press(find(program.window(DESKTOP["weight"]), "push button", DESKTOP["weight close"]))
+        program.window(DESKTOP["weight"]), ROLE_NOTIFICATION) if n.name == DESKTOP["ideal"]])
+    press(find(program.window(DESKTOP["weight"]), ROLE_PUSH_BUTTON, DESKTOP["weight close"]))
     program.wait_closed(DESKTOP["weight"])
 
     menu_key, item_key, item = DESKTOP["exit"]
     activate(program, DESKTOP["main"])
     keys(menu_key)
-    wait_for("the program menu", lambda: descendants(program.app, "menu item", item))
+    wait_for("the program menu", lambda: descendants(program.app, ROLE_MENU_ITEM, item))
     keys(item_key)
     check_equal(program.wait_exit(), 0, "exit status")
 

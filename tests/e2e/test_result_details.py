@@ -7,7 +7,8 @@ import subprocess
 import sys
 import tempfile
 
-from pyatspi import STATE_FOCUSED, STATE_SHOWING
+from pyatspi import (ROLE_ALERT, ROLE_CHECK_BOX, ROLE_COMBO_BOX, ROLE_LABEL, ROLE_PROGRESS_BAR,
+                     ROLE_PUSH_BUTTON, ROLE_TABLE, ROLE_TEXT, STATE_FOCUSED, STATE_SHOWING)
 
 sys.path.insert(0, os.path.dirname(__file__))
 from harness import (MAIN, answer_of, check, check_equal, descendants, edit_text, find, keys,
@@ -43,7 +44,7 @@ LOWEST = "Lowest score within reach by changing only those six answers: 11 / 63 
 def answer_all_but_two(program):
     main = program.window(MAIN)
     wait_for("focus on the first list",
-             lambda: descendants(program.window(MAIN), "combo box")[0]
+             lambda: descendants(program.window(MAIN), ROLE_COMBO_BOX)[0]
              .getState().contains(STATE_FOCUSED))
     keys("Down", "Down", "Down", "Down")          # man
     keys("Tab", "Down", "Down")                   # from 21 to 30 years old
@@ -53,9 +54,9 @@ def answer_all_but_two(program):
     keys("Tab", "Down", "Down")                   # no
     keys("Tab", "Tab", "Down", "Down", "Down")    # food skipped; 3 to 10 kg above
     wait_for("the eighth answer",
-             lambda: answer_of(descendants(program.window(MAIN), "combo box")[7])
+             lambda: answer_of(descendants(program.window(MAIN), ROLE_COMBO_BOX)[7])
              == "3 to 10 kg above the normal weight")
-    press(find(main, "push button", "What is the risk ?"))
+    press(find(main, ROLE_PUSH_BUTTON, "What is the risk ?"))
     return program.window(RESULT)
 
 
@@ -70,7 +71,7 @@ def read_table(table):
 
 def showing_alerts(program):
     return [w.name for w in program.windows()
-            if w is not None and w.getRoleName() == "alert" and program.is_showing(w)]
+            if w is not None and w.getRole() == ROLE_ALERT and program.is_showing(w)]
 
 
 def pdf_text(path):
@@ -83,14 +84,14 @@ def test_details_explain_the_score_and_save_a_report(program):
     program.ready()
     dialog = answer_all_but_two(program)
 
-    bar = find(dialog, "progress bar", "Score")
+    bar = find(dialog, ROLE_PROGRESS_BAR, "Score")
     check_equal(bar.description, "28 of 63", "what the score bar says")
-    check_equal(descendants(dialog, "table"), [], "the details before they are opened")
+    check_equal(descendants(dialog, ROLE_TABLE), [], "the details before they are opened")
     # A checkable button: screen readers see a check box, and toggle it.
-    press(find(dialog, "check box", "Details (2 unanswered)"))
+    press(find(dialog, ROLE_CHECK_BOX, "Details (2 unanswered)"))
 
     table = wait_for("the details' table",
-                     lambda: [t for t in descendants(program.window(RESULT), "table")
+                     lambda: [t for t in descendants(program.window(RESULT), ROLE_TABLE)
                               if t.getState().contains(STATE_SHOWING)])[0]
     check_equal(table.name, "Where the points come from", "the table's name")
     headings, rows = read_table(table)
@@ -100,15 +101,15 @@ def test_details_explain_the_score_and_save_a_report(program):
     check_equal([said for _, said in rows],
                 [f"{q}: {a}. Points: {p} of {m}." for q, a, p, m in ROWS],
                 "what a screen reader says of each row")
-    labels = [label.name for label in descendants(program.window(RESULT), "label")]
+    labels = [label.name for label in descendants(program.window(RESULT), ROLE_LABEL)]
     check(LOWEST in labels, f"the lowest score within reach among {labels}")
 
     # The report, saved through the file dialog by typing its path.
-    press(find(program.window(RESULT), "push button", "Save as PDF..."))
+    press(find(program.window(RESULT), ROLE_PUSH_BUTTON, "Save as PDF..."))
     program.window(SAVE)
     today = datetime.date.today().isoformat()
     name_field = wait_for("the file name field",
-                          lambda: [f for f in descendants(program.window(SAVE), "text")
+                          lambda: [f for f in descendants(program.window(SAVE), ROLE_TEXT)
                                    if f.getState().contains(STATE_FOCUSED)])[0]
     check_equal(edit_text(name_field), f"pulsora-{today}.pdf", "the name proposed")
     target = os.path.join(tempfile.mkdtemp(prefix="pulsora-report-"), "for-the-doctor.pdf")
@@ -126,13 +127,13 @@ def test_details_explain_the_score_and_save_a_report(program):
                 "the report's folder")
 
     # Printing loads its module and shows the system print dialog; cancelled, nothing happens.
-    press(find(program.window(RESULT), "push button", "Print..."))
+    press(find(program.window(RESULT), ROLE_PUSH_BUTTON, "Print..."))
     printer = program.window(PRINT)
-    press(find(printer, "push button", "Cancel"))
+    press(find(printer, ROLE_PUSH_BUTTON, "Cancel"))
     program.wait_closed(PRINT)
     check_equal(showing_alerts(program), [], "messages after printing")
 
-    press(find(program.window(RESULT), "push button", "Close"))
+    press(find(program.window(RESULT), ROLE_PUSH_BUTTON, "Close"))
     program.wait_closed(RESULT)
     check_equal(program.exit_through_menu(), 0, "exit status")
 

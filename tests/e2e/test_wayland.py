@@ -4,6 +4,8 @@ no X server, so no xdotool and no window manager commands."""
 import os
 import sys
 
+from pyatspi import ROLE_COMBO_BOX, ROLE_LABEL, ROLE_MENU_ITEM, ROLE_PROGRESS_BAR, ROLE_PUSH_BUTTON
+
 sys.path.insert(0, os.path.dirname(__file__))
 from harness import (MAIN, check, check_equal, descendants, find, press, run_tests, text_of,
                      value_of, wait_for)
@@ -21,19 +23,19 @@ def test_starts_scores_and_exits_on_wayland(program):
     # 30 years old (2), no known cardiac heredity (1), 14 (3), not smoker (0), no (0); the three
     # left open count 7, 7 and 8.
     for index, row in enumerate([3, 1, 0, 2, 0, 1]):
-        lists = descendants(program.window(MAIN), "combo box")
+        lists = descendants(program.window(MAIN), ROLE_COMBO_BOX)
         check(lists[index][0].querySelection().selectChild(row), f"answer {index + 1} taken")
-    wait_for("the sixth answer", lambda: descendants(program.window(MAIN), "combo box")[5]
+    wait_for("the sixth answer", lambda: descendants(program.window(MAIN), ROLE_COMBO_BOX)[5]
              .name == "no")
-    press(find(program.window(MAIN), "push button", "What is the risk ?"))
+    press(find(program.window(MAIN), ROLE_PUSH_BUTTON, "What is the risk ?"))
     dialog = program.window(RESULT)
-    check_equal([text_of(label) for label in descendants(dialog, "label")],
+    check_equal([text_of(label) for label in descendants(dialog, ROLE_LABEL)],
                 ["You have scored 33 / 63 points", "the risks are great."], "result texts")
-    check_equal(value_of(find(dialog, "progress bar")), 33.0, "score bar")
-    press(find(dialog, "push button", "Close"))
+    check_equal(value_of(find(dialog, ROLE_PROGRESS_BAR)), 33.0, "score bar")
+    press(find(dialog, ROLE_PUSH_BUTTON, "Close"))
     program.wait_closed(RESULT)
 
-    press(find(program.window(MAIN), "menu item", "Exit"))
+    press(find(program.window(MAIN), ROLE_MENU_ITEM, "Exit"))
     check_equal(program.wait_exit(), 0, "exit status")
 
 
