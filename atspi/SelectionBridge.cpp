@@ -218,19 +218,29 @@ bool Front::handled(const QDBusMessage& call, const QDBusConnection& connection)
             return false;
     } else if (interface == SelectionInterface) {
         const int index = arguments.value(0).toInt();
-        // A control's own selection is the row of its list: the list stands for it.
+        // A control's own selection is the row of its list: the list stands for it. The list
+        // has single selection, and its answer can be changed but not taken away: as Qt's own
+        // lists do, it takes a request to deselect or to select all or none of an existing row,
+        // and keeps its selection.
         const bool onRows = holder == provider->rows();
+        const bool isRow = index >= 0 && index < provider->rowCount();
         if (member == QLatin1String("GetSelectedChild")) {
             QAccessibleInterface* rows = provider->rows();
             reply << referenceTo(
                 connection, index == 0 && selected >= 0 && rows ? rows->child(selected) : nullptr);
         } else if (member == QLatin1String("IsChildSelected")) {
-            reply << (onRows && index >= 0 && index == selected);
+            reply << (onRows && isRow && index == selected);
         } else if (member == QLatin1String("SelectChild")) {
             reply << (onRows && provider->selectRow(index));
+        } else if (member == QLatin1String("DeselectChild")) {
+            reply << (onRows && isRow);
+        } else if (member == QLatin1String("DeselectSelectedChild")) {
+            reply << (onRows && index == 0 && selected >= 0);
+        } else if (member == QLatin1String("SelectAll") ||
+                   member == QLatin1String("ClearSelection")) {
+            reply << onRows;
         } else {
-            // Deselecting or clearing: a drop-down list keeps its answer.
-            reply << false;
+            return false;
         }
     } else {
         return false;

@@ -8,7 +8,9 @@ class QObject;
 // Qt 6.4's bridge to the AT-SPI accessibility bus offers no Selection interface, so assistive
 // tools cannot ask a list which of its items is selected; screen readers read the answer of a
 // drop-down list that way, and stay silent without it. This adds the interface, on the bridge's
-// own D-Bus connection, for the controls that offer a selection.
+// own D-Bus connection, for the controls that offer a selection, and answers as Qt's bridge does
+// from Qt 6.5 on for a control and for its list of rows with single selection. Built for Qt 6.4
+// only (cmake/QtVersions.cmake).
 namespace atspi {
 
 // What a control with a list of rows tells about its selection.
@@ -18,6 +20,7 @@ public:
 
     // The selected row, or -1 when none is.
     virtual int selectedRow() const = 0;
+    virtual int rowCount() const = 0;
     // Selects a row as the user would; false when the row cannot be selected.
     virtual bool selectRow(int row) = 0;
     // The control's own accessible object, which answers for the selection.

@@ -34,13 +34,14 @@ DropDownList::DropDownList(QWidget* parent)
     : QComboBox(parent)
 {
     installDropDownListAccessibility();
-    atspi::offerSelection(this, this);
+    offerDropDownListSelection(this);
     connect(this, &QComboBox::currentIndexChanged, this, &DropDownList::selectInPopup);
 }
 
 // A closed list's pop-up keeps its old selection; screen readers, which read the answer there
 // while the user chooses with the arrow keys, would call it not selected. Only a built pop-up
-// is kept in step: building one is left to its first opening.
+// is kept in step: building one is left to its first opening, or to an assistive tool's asking
+// for it (see rows()).
 void DropDownList::selectInPopup(int index)
 {
     if (!popupBuilt())
@@ -51,6 +52,31 @@ void DropDownList::selectInPopup(int index)
         selection->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
     else
         selection->clear();
+}
+
+// The closed pop-up's selection is the answer. Only an assistive tool changes it there (Qt's
+// bridge selects and clears the rows of the list): a row it selects becomes the answer. Anything
+// else (a row deselected, the selection cleared) is undone once the request is over, since an
+// answer is chosen, never taken away; a request that clears before it selects is then whole.
+// While the pop-up is open, its selection follows the user's arrow keys and becomes the answer
+// only when chosen.
+void DropDownList::followPopupSelection(const QItemSelection& selected)
+{
+    if (view()->isVisible())
+        return;
+    const QModelIndexList chosen = selected.indexes();
+    if (chosen.size() == 1) {
+        if (chosen.first().row() != currentIndex())
+            setCurrentIndex(chosen.first().row());
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!view()->isVisible())
+                selectInPopup(currentIndex());
+        },
+        Qt::QueuedConnection);
 }
 
 void DropDownList::setItemHeight(int pixels)
@@ -67,7 +93,17 @@ void DropDownList::showPopup()
             delete replaced;
         m_heightInPopup = m_itemHeight;
     }
+    keepPopupInStep();
     QComboBox::showPopup();
+}
+
+// A pop-up closed without a choice keeps the row the user last moved to. Once the closing key
+// has been handled (it may still choose that row), the pop-up is brought back to the answer.
+void DropDownList::hidePopup()
+{
+    QComboBox::hidePopup();
+    QMetaObject::invokeMethod(
+        this, [this] { selectInPopup(currentIndex()); }, Qt::QueuedConnection);
 }
 
 // A pop-up takes the list's font whenever it is built; QComboBox builds it on a font change only
@@ -95,12 +131,7 @@ bool DropDownList::popupBuilt() const
     return findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
 }
 
-int DropDownList::selectedRow() const
-{
-    return currentIndex();
-}
-
-bool DropDownList::selectRow(int row)
+bool DropDownList::chooseRow(int row)
 {
     if (row < 0 || row >= count())
         return false;
@@ -108,13 +139,21 @@ bool DropDownList::selectRow(int row)
     return true;
 }
 
-QAccessibleInterface* DropDownList::selectionHolder() const
+QAccessibleInterface* DropDownList::rows()
 {
-    return QAccessible::queryAccessibleInterface(const_cast<DropDownList*>(this));
+    keepPopupInStep();
+    return QAccessible::queryAccessibleInterface(view());
 }
 
-// The pop-up list is built here, if it is not yet: only assistive tools ask for it.
-QAccessibleInterface* DropDownList::rows() const
+// From the first opening or the first request of an assistive tool, whichever comes first, the
+// pop-up's selection and the answer follow each other.
+void DropDownList::keepPopupInStep()
 {
-    return QAccessible::queryAccessibleInterface(view());
+    if (m_popupInStep)
+        return;
+    m_popupInStep = true;
+    const QAbstractItemView* popup = view(); // builds it
+    selectInPopup(currentIndex());
+    connect(popup->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &DropDownList::followPopupSelection);
 }

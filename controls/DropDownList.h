@@ -1,14 +1,15 @@
 #pragma once
 
-#include "atspi/SelectionBridge.h"
-
 #include <QComboBox>
+
+class QAccessibleInterface;
+class QItemSelection;
 
 // A drop-down list whose items may all have one height, in pixels. Its pop-up list is built when
 // it is first needed, normally when it first opens: until then the control holds only its
 // items, which keeps hidden windows cheap to create. Assistive tools see its answer as the
 // selected item of its list, and may choose one there.
-class DropDownList : public QComboBox, private atspi::SelectionProvider {
+class DropDownList : public QComboBox {
     Q_OBJECT
     Q_PROPERTY(int itemHeight READ itemHeight WRITE setItemHeight)
 
@@ -20,6 +21,13 @@ public:
     void setItemHeight(int pixels);
 
     void showPopup() override;
+    void hidePopup() override;
+
+    // Chooses a row as the user would; false when there is no such row.
+    bool chooseRow(int row);
+    // The accessible object of the pop-up list, which is built if it is not yet: only assistive
+    // tools ask for it before the user opens the list.
+    QAccessibleInterface* rows();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -28,13 +36,11 @@ protected:
 private:
     bool popupBuilt() const;
     void selectInPopup(int index);
-
-    int selectedRow() const override;
-    bool selectRow(int row) override;
-    QAccessibleInterface* selectionHolder() const override;
-    QAccessibleInterface* rows() const override;
+    void followPopupSelection(const QItemSelection& selected);
+    void keepPopupInStep();
 
     int m_itemHeight = 0;
     int m_heightInPopup = 0;
     bool m_shownOnce = false;
+    bool m_popupInStep = false;
 };

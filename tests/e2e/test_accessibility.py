@@ -7,6 +7,8 @@ import subprocess
 import sys
 
 import pyatspi
+from pyatspi import (ROLE_COMBO_BOX, ROLE_LABEL, ROLE_MENU_ITEM, ROLE_NOTIFICATION,
+                     ROLE_PUSH_BUTTON, ROLE_SPIN_BUTTON, ROLE_TEXT)
 from gi.repository import GLib
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -29,7 +31,7 @@ class Events:
 
     def _record(self, event):
         try:
-            self.seen.append((event.type, event.source.getRoleName(), event.source.name,
+            self.seen.append((event.type, event.source.getRole(), event.source.name,
                               event.detail1, event.any_data))
         except Exception:  # the source may be gone already
             pass
@@ -63,7 +65,7 @@ def selected_answer(accessible):
 
 
 def lists(program):
-    return descendants(program.window(MAIN), "combo box")
+    return descendants(program.window(MAIN), ROLE_COMBO_BOX)
 
 
 def test_lists_give_their_answer_as_the_selected_item(program):
@@ -85,14 +87,82 @@ def test_lists_give_their_answer_as_the_selected_item(program):
     check(item.getState().contains(pyatspi.STATE_SELECTED), "the item says it is selected")
     check_equal(selected_answer(first), "woman from 40 to 50 years", "the combo box's answer")
     events.wait("the change announced",
-                lambda e: e[0] == "object:selection-changed" and e[1] == "combo box")
+                lambda e: e[0] == "object:selection-changed" and e[1] == ROLE_COMBO_BOX)
 
-    # Chosen by an assistive tool.
-    check(lists(program)[4][0].querySelection().selectChild(3), "the list takes a choice")
-    wait_for("the chosen answer", lambda: answer_of(lists(program)[4]) == "20 cigarettes per day")
-    check(not lists(program)[4][0].querySelection().clearSelection(),
-          "an answer cannot be cleared")
     events.close()
+    check_equal(program.exit_through_menu(), 0, "exit status")
+
+
+def name_of(accessible):
+    return None if accessible is None else (accessible.name, accessible.getIndexInParent())
+
+
+# Every request of the Selection interface, in this order, to the tobacco list (the combo box)
+# and to its list of rows, with the reply expected and the answer after it (None: unanswered).
+# The rows are counted from the list itself: "last", "count" and "count+1" stand for n-1, n and
+# n+1. A list has single selection, and its answer can be changed but not taken away: as Qt's own
+# lists do, the rows take a request to deselect or to select all or none, and keep the answer.
+SELECTION_CASES = [
+    ("nothing selected", "rows", "nSelectedChildren", None, 0, None),
+    ("nothing selected", "combo", "nSelectedChildren", None, 0, None),
+    ("no selected row", "rows", "getSelectedChild", 0, None, None),
+    ("no selected answer", "combo", "getSelectedChild", 0, None, None),
+    ("a row before the first", "rows", "selectChild", -1, False, None),
+    ("the row after the last", "rows", "selectChild", "count", False, None),
+    ("two rows after the last", "rows", "selectChild", "count+1", False, None),
+    ("the combo box's own child", "combo", "selectChild", 0, False, None),
+    ("a row", "rows", "selectChild", 3, True, 3),
+    ("one row selected", "rows", "nSelectedChildren", None, 1, 3),
+    ("one answer selected", "combo", "nSelectedChildren", None, 1, 3),
+    ("the selected row", "rows", "getSelectedChild", 0, 3, 3),
+    ("the answer is that row", "combo", "getSelectedChild", 0, 3, 3),
+    ("no second selected row", "rows", "getSelectedChild", 1, None, 3),
+    ("no second answer", "combo", "getSelectedChild", 1, None, 3),
+    ("the selected row is selected", "rows", "isChildSelected", 3, True, 3),
+    ("another row is not", "rows", "isChildSelected", 0, False, 3),
+    ("no row before the first", "rows", "isChildSelected", -1, False, 3),
+    ("no row after the last", "rows", "isChildSelected", "count", False, 3),
+    ("nor two after it", "rows", "isChildSelected", "count+1", False, 3),
+    ("the combo box's child is no answer", "combo", "isChildSelected", 0, False, 3),
+    ("the selected row kept", "rows", "deselectChild", 3, True, 3),
+    ("another row kept", "rows", "deselectChild", 0, True, 3),
+    ("no row after the last to deselect", "rows", "deselectChild", "count", False, 3),
+    ("no row before the first to deselect", "rows", "deselectChild", -1, False, 3),
+    ("the selection kept", "rows", "deselectSelectedChild", 0, True, 3),
+    ("no second selection to deselect", "rows", "deselectSelectedChild", 1, False, 3),
+    ("the answer kept when cleared", "rows", "clearSelection", None, True, 3),
+    ("the answer kept when all are asked for", "rows", "selectAll", None, True, 3),
+    ("the combo box keeps its answer", "combo", "deselectSelectedChild", 0, False, 3),
+    ("the combo box keeps it when cleared", "combo", "clearSelection", None, False, 3),
+    ("the combo box selects no child", "combo", "selectAll", None, False, 3),
+    ("the last row", "rows", "selectChild", "last", True, "last"),
+    ("the first row", "rows", "selectChild", 0, True, 0),
+]
+
+
+def test_lists_answer_every_selection_request(program):
+    program.ready()
+    combo = lists(program)[4]
+    rows = combo[0]
+    count = rows.childCount
+    check(count > 4, f"the tobacco list has rows to choose from: {count}")
+    names = [rows[i].name for i in range(count)]
+    place = {"last": count - 1, "count": count, "count+1": count + 1}
+    for what, target, request, argument, expected, answer in SELECTION_CASES:
+        case = f"{what}: {target}.{request}({'' if argument is None else argument})"
+        selection = (combo if target == "combo" else rows).querySelection()
+        if request == "nSelectedChildren":
+            reply = selection.nSelectedChildren
+        else:
+            arguments = [] if argument is None else [place.get(argument, argument)]
+            reply = getattr(selection, request)(*arguments)
+        if request == "getSelectedChild":
+            reply = name_of(reply)
+            expected = None if expected is None else (names[expected], expected)
+        check_equal(reply, expected, case)
+        row = place.get(answer, answer)
+        wait_for(f"the answer after {case}",
+                 lambda: answer_of(lists(program)[4]) == ("" if row is None else names[row]))
     check_equal(program.exit_through_menu(), 0, "exit status")
 
 
@@ -110,33 +180,33 @@ def test_ideal_weight_speaks_its_gender_height_and_result(program):
     program.ready()
     keys("alt+m")
     window = program.window(WEIGHT)
-    gender = find(window, "combo box")
+    gender = find(window, ROLE_COMBO_BOX)
     check_equal(labelled_by(gender), ["Gender :"], "the gender list's label")
     check_equal(selected_answer(gender), "male", "the gender")
 
-    height = find(window, "spin button", "Height")
+    height = find(window, ROLE_SPIN_BUTTON, "Height")
     check_equal(height.childCount, 0, "arrows that are not objects of their own")
     value = height.queryValue()
     check_equal((value.currentValue, value.minimumValue, value.maximumValue),
                 (151.0, 151.0, 300.0), "height, least and most")
     action(height, "Increase")
-    wait_for("the height stepped", lambda: find(program.window(WEIGHT), "spin button",
+    wait_for("the height stepped", lambda: find(program.window(WEIGHT), ROLE_SPIN_BUTTON,
                                                 "Height").queryValue().currentValue == 152.0)
-    events.wait("the new height announced", lambda e: e[1] == "spin button")
+    events.wait("the new height announced", lambda e: e[1] == ROLE_SPIN_BUTTON)
     height.queryValue().currentValue = 170.0
-    wait_for("the height set", lambda: find(program.window(WEIGHT), "text").queryText()
+    wait_for("the height set", lambda: find(program.window(WEIGHT), ROLE_TEXT).queryText()
              .getText(0, -1) == "170")
 
-    compute = find(program.window(WEIGHT), "push button", "The ideal weight")
+    compute = find(program.window(WEIGHT), ROLE_PUSH_BUTTON, "The ideal weight")
     press(compute)
     # A notification: screen readers speak one as it appears.
     result = wait_for("the weight", lambda: [label for label in descendants(
-        program.window(WEIGHT), "notification") if label.name == "65 kg"])[0]
+        program.window(WEIGHT), ROLE_NOTIFICATION) if label.name == "65 kg"])[0]
     check_equal(result.description, "Ideal weight", "what the result is")
     events.wait("the new result announced", lambda e: e[0] == "object:state-changed:showing"
-                and e[1] == "notification" and e[2] == "65 kg" and e[3] == 1)
+                and e[1] == ROLE_NOTIFICATION and e[2] == "65 kg" and e[3] == 1)
     events.close()
-    press(find(program.window(WEIGHT), "push button", "Close"))
+    press(find(program.window(WEIGHT), ROLE_PUSH_BUTTON, "Close"))
     program.wait_closed(WEIGHT)
     check_equal(program.exit_through_menu(), 0, "exit status")
 
@@ -145,10 +215,10 @@ def test_about_speaks_its_whole_notice_and_its_ok_button(program):
     events = Events("window:activate", "object:state-changed:focused")
     program.ready()
     keys("alt+i")
-    wait_for("the Informations menu", lambda: descendants(program.app, "menu item", "About..."))
+    wait_for("the Informations menu", lambda: descendants(program.app, ROLE_MENU_ITEM, "About..."))
     keys("a")
     window = program.window(ABOUT)
-    notices = [label.name for label in descendants(window, "label") if "web site" in label.name]
+    notices = [label.name for label in descendants(window, ROLE_LABEL) if "web site" in label.name]
     check(len(notices) == 1 and notices[0].endswith(ADDRESS), f"the notice: {notices}")
     focused = events.wait("OK focused once the window is active",
                           lambda e: e[0] == "object:state-changed:focused" and e[3] == 1
@@ -158,7 +228,7 @@ def test_about_speaks_its_whole_notice_and_its_ok_button(program):
     check(activated and events.seen.index(focused[-1]) > activated[0],
           f"the focus comes after the window: {events.seen}")
     events.close()
-    press(find(program.window(ABOUT), "push button", "OK"))
+    press(find(program.window(ABOUT), ROLE_PUSH_BUTTON, "OK"))
     program.wait_closed(ABOUT)
     check_equal(program.exit_through_menu(), 0, "exit status")
 
@@ -169,11 +239,11 @@ def test_guidance_text_can_be_read_by_moving_through_it(program):
     keys("alt+w")
     window = program.window(GUIDANCE)
     first = events.wait("a guidance text with the focus",
-                        lambda e: e[1] == "label" and e[3] == 1)[0]
+                        lambda e: e[1] == ROLE_LABEL and e[3] == 1)[0]
     check(first[2].startswith("This test enables you"), f"the first text: {first[2]}")
     for _ in range(5):
         keys("Tab")
-    last = events.wait("the last guidance text reached", lambda e: e[1] == "label" and e[3] == 1
+    last = events.wait("the last guidance text reached", lambda e: e[1] == ROLE_LABEL and e[3] == 1
                        and e[2].startswith("Remember that regular visits"))
     check(last, "the texts are reached one by one")
     events.close()

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QTest>
 
 namespace {
@@ -46,6 +47,57 @@ struct ListFixture {
 
 Q_DECLARE_METATYPE(FontChange)
 
+namespace {
+
+// What happens to the list whose answer is the second row, once an assistive tool has its rows.
+enum class Change {
+    RowSelected,
+    SelectionCleared,
+    AnswerRowDeselected,
+    ClearedThenRowSelected,
+    AnswerChanged,
+    MovedInOpenPopupAndClosed,
+    ChosenInOpenPopup,
+};
+
+void apply(Change change, DropDownList* list)
+{
+    QItemSelectionModel* selection = list->view()->selectionModel();
+    const auto row = [list](int number) { return list->model()->index(number, 0); };
+    switch (change) {
+    case Change::RowSelected:
+        selection->select(row(2), QItemSelectionModel::ClearAndSelect);
+        break;
+    case Change::SelectionCleared:
+        selection->clearSelection();
+        break;
+    case Change::AnswerRowDeselected:
+        selection->select(row(1), QItemSelectionModel::Deselect);
+        break;
+    case Change::ClearedThenRowSelected:
+        selection->clearSelection();
+        selection->select(row(0), QItemSelectionModel::Select);
+        break;
+    case Change::AnswerChanged:
+        list->setCurrentIndex(0);
+        break;
+    case Change::MovedInOpenPopupAndClosed:
+        list->showPopup();
+        selection->setCurrentIndex(row(2), QItemSelectionModel::ClearAndSelect);
+        list->hidePopup();
+        break;
+    case Change::ChosenInOpenPopup:
+        list->showPopup();
+        selection->setCurrentIndex(row(2), QItemSelectionModel::ClearAndSelect);
+        QTest::keyClick(list->view(), Qt::Key_Return);
+        break;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
 class TestDropDownList : public QObject {
     Q_OBJECT
 
@@ -58,6 +110,8 @@ private Q_SLOTS:
     void shouldGiveEachItemTheItemHeight();
     void shouldTakeTheFocusWhenAnAssistiveToolAsks();
     void shouldBeAComboBoxNamedAfterItsAnswer();
+    void shouldKeepTheAnswerAndThePopupSelectionTogether_data();
+    void shouldKeepTheAnswerAndThePopupSelectionTogether();
 };
 
 void TestDropDownList::shouldOpenInTheListsFont_data()
@@ -148,7 +202,7 @@ void TestDropDownList::shouldTakeTheFocusWhenAnAssistiveToolAsks()
 
     actions->doAction(QAccessibleActionInterface::setFocusAction());
 
-    QTRY_VERIFY(fixture.list->hasFocus());
+    QVERIFY(QTest::qWaitFor([&] { return fixture.list->hasFocus(); }));
 }
 
 void TestDropDownList::shouldBeAComboBoxNamedAfterItsAnswer()
@@ -169,6 +223,42 @@ void TestDropDownList::shouldBeAComboBoxNamedAfterItsAnswer()
     QCOMPARE(accessible->text(QAccessible::Value), "two");
     QVERIFY(accessible->actionInterface()->actionNames().contains(
         QAccessibleActionInterface::showMenuAction()));
+}
+
+void TestDropDownList::shouldKeepTheAnswerAndThePopupSelectionTogether_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("a row selected in the closed list") << Change::RowSelected << 2;
+    QTest::newRow("the selection cleared") << Change::SelectionCleared << 1;
+    QTest::newRow("the answer's row deselected") << Change::AnswerRowDeselected << 1;
+    QTest::newRow("cleared, then a row selected") << Change::ClearedThenRowSelected << 0;
+    QTest::newRow("the answer changed") << Change::AnswerChanged << 0;
+    QTest::newRow("moved to in the open list, closed unchosen")
+        << Change::MovedInOpenPopupAndClosed << 1;
+    QTest::newRow("chosen in the open list") << Change::ChosenInOpenPopup << 2;
+}
+
+void TestDropDownList::shouldKeepTheAnswerAndThePopupSelectionTogether()
+{
+    QFETCH(Change, change);
+    QFETCH(int, answer);
+    ListFixture fixture;
+    fixture.list->setCurrentIndex(1);
+    fixture.show();
+    QVERIFY(fixture.list->rows());
+    const auto selectedRows = [&] {
+        QList<int> rows;
+        for (const QModelIndex& index : fixture.list->view()->selectionModel()->selectedIndexes())
+            rows.append(index.row());
+        return rows;
+    };
+    QCOMPARE(selectedRows(), QList<int>{1});
+
+    apply(change, fixture.list);
+
+    QVERIFY(QTest::qWaitFor([&] { return selectedRows() == QList<int>{answer}; }, 1000));
+    QCOMPARE(fixture.list->currentIndex(), answer);
 }
 
 QTEST_MAIN(TestDropDownList)

@@ -1,0 +1,23 @@
+# What the program does differently on the Qt versions it is built with, decided here only. Each
+# setting names a stand-in of ours for something that Qt lacks or does otherwise on that version.
+
+# Qt's AT-SPI bridge serves the Selection interface of lists from Qt 6.5 on (through
+# QAccessibleSelectionInterface). Before, atspi/ stands in front of the bridge for it.
+if(Qt6_VERSION VERSION_LESS 6.5)
+    set(PULSORA_ATSPI_SELECTION_SHIM ON)
+else()
+    set(PULSORA_ATSPI_SELECTION_SHIM OFF)
+endif()
+
+# Qt's own PNG icon engine asks every image-format plugin whether it can read the file, which
+# loads them all. Ours reads the PNG as a PNG and picks pixmaps as Qt's engine does up to 6.7.
+# Qt 6.8 changed how QIcon hands sizes to an engine and how its own engine picks a pixmap: there,
+# Qt's own engine is used.
+if(Qt6_VERSION VERSION_LESS 6.8)
+    set(PULSORA_PNG_ICON_ENGINE ON)
+else()
+    set(PULSORA_PNG_ICON_ENGINE OFF)
+endif()
+
+message(STATUS "Qt ${Qt6_VERSION}: AT-SPI selection stand-in ${PULSORA_ATSPI_SELECTION_SHIM}, "
+               "PNG icon engine ${PULSORA_PNG_ICON_ENGINE}")
