@@ -1,5 +1,7 @@
 #include "artwork/ArtworkIcons.h"
 
+#ifdef PULSORA_PNG_ICON_ENGINE
+
 #include "artwork/Artwork.h"
 
 #include <QIcon>
@@ -111,11 +113,20 @@ public:
 
 #include "ArtworkIcons.moc"
 
-void installArtworkIcons()
+bool installArtworkIcons()
 {
     static const bool installed = [] {
         qRegisterStaticPluginFunction(qt_static_plugin_ArtworkIconEnginePlugin());
         return true;
     }();
-    Q_UNUSED(installed);
+    return installed;
 }
+
+#else
+
+bool installArtworkIcons()
+{
+    return false;
+}
+
+#endif

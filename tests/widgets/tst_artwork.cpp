@@ -67,18 +67,25 @@ private Q_SLOTS:
     void shouldGiveNoImageForAFileItCannotRead();
     void shouldDrawIconsAsQtsOwnEngineDoes_data();
     void shouldDrawIconsAsQtsOwnEngineDoes();
+
+private:
+    bool m_ownIconEngine = false;
 };
 
 void TestArtwork::initTestCase()
 {
     QCOMPARE(qApp->devicePixelRatio(), 2.0); // set in main(), so that icons take their twins
-    installArtworkIcons();
+    m_ownIconEngine = installArtworkIcons();
 }
 
 void TestArtwork::shouldReadTheArtworkWithoutImageFormatPlugins()
 {
     QVERIFY(!imageFormatPluginLoaded());
     QVERIFY(!readArtwork(QStringLiteral(":/cursors/URLCURSOR_1.xbm")).isNull());
+    QVERIFY(!readArtwork(QStringLiteral(":/images/bulb.png")).isNull());
+    QVERIFY(!imageFormatPluginLoaded());
+    if (!m_ownIconEngine)
+        QSKIP("Qt's own icon engine reads the icons on this Qt version");
     const QIcon bulb(QStringLiteral(":/images/bulb.png"));
     QVERIFY(!bulb.pixmap(24).isNull());
     QVERIFY(!bulb.pixmap(QSize(24, 24), QIcon::Disabled).isNull());
@@ -153,6 +160,8 @@ void TestArtwork::shouldDrawIconsAsQtsOwnEngineDoes()
     QFETCH(QSize, size);
     QFETCH(qreal, ratio);
     QFETCH(QIcon::Mode, mode);
+    if (!m_ownIconEngine)
+        QSKIP("Qt's own icon engine reads the icons on this Qt version");
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const IconPair icons(folder, name, disabledName);
