@@ -44,6 +44,21 @@ test: build locales
 clean:
 	rm -rf build build-asan build-fuzz
 
+# Every package list can be installed on this release (nothing is installed).
+.PHONY: check-package-lists
+check-package-lists:
+	scripts/install-deps.sh --simulate $(notdir $(wildcard scripts/packages/*))
+
+# The same suite on Debian 13 (Qt 6.8), in a chroot that scripts/debian13.sh makes with
+# debootstrap and keeps for later runs, after a check that each package list installs there;
+# `make remove-debian13` removes the chroot.
+.PHONY: test-debian13 remove-debian13
+test-debian13:
+	scripts/debian13.sh run make check-package-lists test WERROR=$(WERROR)
+
+remove-debian13:
+	scripts/debian13.sh remove
+
 # Every window rendered to PNG at scale 1 and 2 under build/screenshots/: in English, in a dark
 # theme and in each translation. The scale-1 sets are copied to docs/screenshots/ (dark/, fr/,
 # de/ for the others).
