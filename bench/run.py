@@ -2,6 +2,10 @@
 """Runs Pulsora's benchmarks and prints one table.
 
     run.py BUILD_DIR [RUNS]
+    run.py --compare BUILD_DIR OTHER_BUILD_DIR [RUNS]
+
+With --compare, only the start-up of the two builds' programs, alternated as below, and the
+other build's figures against the first's: to measure what one change costs or saves.
 
 Start-up and memory: the program's start-up and a minimal Qt Widgets program, alternated, RUNS
 times each (15 by default), each measured from process start to its first window's expose, in a
@@ -132,9 +136,34 @@ def idle_cpu(program, env):
         process.wait()
 
 
+def compare(build, other, runs):
+    programs = [os.path.join(folder, "bench", "bench_startup_pulsora") for folder in (build, other)]
+    sessions = [startup_session(programs, runs) for _ in range(SESSIONS)]
+    first, second = zip(*sessions)
+    rows = [("start-up to first expose, wall time", "wall", "ms", 1.0),
+            ("  CPU time of all threads", "cpu", "ms", 1.0),
+            ("resident memory then", "resident", "MiB", 1024.0)]
+    table = [("measure", build, other, "ratio")]
+    for label, field, unit, scale in rows:
+        table.append((label,
+                      f"{statistics.median(getattr(s, field) for s in first) / scale:.1f} {unit}",
+                      f"{statistics.median(getattr(s, field) for s in second) / scale:.1f} {unit}",
+                      ratios(second, first, field)))
+    widths = [max(len(str(row[i])) for row in table) for i in range(4)]
+    for row in table:
+        print("  ".join(str(cell).ljust(width) for cell, width in zip(row, widths)).rstrip())
+    print(f"({SESSIONS} server sessions of {runs} alternated start-up runs each; the second build "
+          "against the first, medians over the sessions, ratio ranges in brackets)")
+
+
 def main():
     if len(sys.argv) < 2:
         raise SystemExit(__doc__)
+    if sys.argv[1] == "--compare":
+        if len(sys.argv) < 4:
+            raise SystemExit(__doc__)
+        compare(sys.argv[2], sys.argv[3], int(sys.argv[4]) if len(sys.argv) > 4 else 15)
+        return
     build = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
     programs = [os.path.join(build, "bench", f"bench_startup_{name}")
