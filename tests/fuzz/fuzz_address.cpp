@@ -1,9 +1,10 @@
-// Puts the fuzzer's text in a hyperlink label's caption and holds what a click would open to the
-// promises of the address rule: the address keeps the caption; whatever passes is the strictly
-// parsed URL of that address, with an allowed scheme; a web or ftp address has a host, no user
+// Puts the fuzzer's text in a hyperlink label's caption and holds the address rule to what it
+// promises, both ways, against a reference written from the promises: the address keeps the
+// caption; an address passes exactly when it is a strictly parsed absolute URL with an allowed
+// scheme written first, and then passes as that URL; a web or ftp address needs a host, no user
 // information and no second "scheme://" before its query; a mail address is a plain
-// "user@domain" with no query, fragment or percent-encoded character. The checks read the
-// address as written, where the parser would decode or drop what they look for.
+// "user@domain.tld" with no query, fragment or percent-encoded character. The reference reads
+// the address as written, where the parser would decode or drop what it looks for.
 // Input: the first byte picks the kind of address, the rest is the caption in UTF-8.
 
 #include "text/LinkAddress.h"
@@ -15,10 +16,9 @@
 
 namespace {
 
-[[noreturn]] void fail(const char* what, const QString& caption, const QUrl& url)
+[[noreturn]] void fail(const char* what, const QString& caption, const QString& address)
 {
-    std::fprintf(stderr, "%s: '%s' -> '%s'\n", what, qPrintable(caption),
-                 qPrintable(url.toString()));
+    std::fprintf(stderr, "%s: '%s' -> '%s'\n", what, qPrintable(caption), qPrintable(address));
     std::abort();
 }
 
@@ -28,35 +28,59 @@ bool isWebOrFtp(const QString& scheme)
            scheme == QLatin1String("ftp");
 }
 
-void checkWebOrFtp(const QString& address, const QUrl& url, const QString& caption)
+// Why a web or ftp address must be refused, or nullptr.
+const char* webRefusal(const QString& address, const QUrl& url)
 {
     if (url.host().isEmpty())
-        fail("passed a web address without a host", caption, url);
+        return "a web address without a host";
     // Up to the query or the fragment, "SCHEME://" must be the only one; the authority is what
     // follows it up to the path.
     const QString beforeData = address.section(QRegularExpression(QStringLiteral("[?#]")), 0, 0);
     if (beforeData.count(QLatin1String("://")) != 1 ||
         beforeData.indexOf(QLatin1String("://")) != url.scheme().size())
-        fail("passed a second scheme before the query", caption, url);
+        return "a second scheme before the query, or none";
     const QString authority =
         beforeData.mid(url.scheme().size() + 3).section(QLatin1Char('/'), 0, 0);
     if (authority.contains(QLatin1Char('@')) || !url.userInfo().isEmpty())
-        fail("passed user information", caption, url);
+        return "user information";
+    return nullptr;
 }
 
-void checkMail(const QString& address, const QUrl& url, const QString& caption)
+// Why a mail address must be refused, or nullptr.
+const char* mailRefusal(const QString& address, const QUrl& url)
 {
     static const QRegularExpression plain(
-        QRegularExpression::anchoredPattern(QStringLiteral("mailto:[^@\\s]+@[^@\\s]+")),
+        QRegularExpression::anchoredPattern(QStringLiteral("mailto:[^@\\s]+@([^@\\s]+)")),
         QRegularExpression::CaseInsensitiveOption);
-    if (!plain.match(address).hasMatch())
-        fail("passed a mail address that is not plain", caption, url);
+    const QRegularExpressionMatch match = plain.match(address);
+    if (!match.hasMatch())
+        return "a mail address that is not plain";
     for (const char* sign : {"?", "#", "%", ":", "/"}) {
         if (address.indexOf(QLatin1String(sign), 7) >= 0)
-            fail("passed a mail address with a query, fragment or encoding", caption, url);
+            return "a mail address with a query, fragment or encoding";
     }
     if (url.hasQuery() || url.hasFragment())
-        fail("passed a mail address with a query or fragment", caption, url);
+        return "a mail address with a query or fragment";
+    // A dot inside the domain, with a name on either side of it.
+    const QString domain = match.captured(1);
+    if (domain.size() < 3 || !domain.mid(1, domain.size() - 2).contains(QLatin1Char('.')))
+        return "a mail domain without a dot inside it";
+    return nullptr;
+}
+
+// Why the rule must refuse the address, or nullptr when it must pass it.
+const char* refusal(const QString& address, const QUrl& url)
+{
+    if (!url.isValid() || url.isRelative())
+        return "not a valid absolute URL";
+    const QString scheme = url.scheme();
+    if (!address.startsWith(scheme + QLatin1Char(':'), Qt::CaseInsensitive))
+        return "an address whose scheme is not written first";
+    if (scheme == QLatin1String("mailto"))
+        return mailRefusal(address, url);
+    if (isWebOrFtp(scheme))
+        return webRefusal(address, url);
+    return "a scheme that is not allowed";
 }
 
 } // namespace
@@ -71,21 +95,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const QString address = links::addressFor(caption, kind);
     if (!address.endsWith(caption))
-        fail("the address lost the caption", caption, QUrl());
+        fail("the address lost the caption", caption, address);
+    const QUrl parsed(address, QUrl::StrictMode);
+    const char* mustRefuse = refusal(address, parsed);
     const auto url = links::openableAddress(address);
-    if (!url)
-        return 0;
-
-    if (*url != QUrl(address, QUrl::StrictMode) || !url->isValid() || url->isRelative())
-        fail("passed another URL than the address", caption, *url);
-    const QString scheme = url->scheme();
-    if (!address.startsWith(scheme + QLatin1Char(':'), Qt::CaseInsensitive))
-        fail("passed an address whose scheme is not written first", caption, *url);
-    if (scheme == QLatin1String("mailto"))
-        checkMail(address, *url, caption);
-    else if (isWebOrFtp(scheme))
-        checkWebOrFtp(address, *url, caption);
-    else
-        fail("passed a scheme that is not allowed", caption, *url);
+    if (url && mustRefuse) {
+        std::fprintf(stderr, "passed %s\n", mustRefuse);
+        fail("passed an address the reference refuses", caption, address);
+    }
+    if (!url && !mustRefuse)
+        fail("refused an address the reference passes", caption, address);
+    if (url && *url != parsed)
+        fail("passed another URL than the address", caption, address);
     return 0;
 }
