@@ -90,6 +90,8 @@ void Application::reportException(const QString& message)
         QMessageBox box(QMessageBox::Critical, applicationName(), m_pendingMessages.takeFirst(),
                         QMessageBox::Ok);
         box.setObjectName(QStringLiteral("ExceptionMessageBox"));
+        // Messages quote what the user typed (a height, a path): shown as typed, never as markup.
+        box.setTextFormat(Qt::PlainText);
         box.exec();
     }
     m_reporting = false;

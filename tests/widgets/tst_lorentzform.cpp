@@ -1,4 +1,5 @@
 #include "LorentzFormControls.h"
+#include "MessageText.h"
 #include "ModalDriver.h"
 #include "forms/LorentzUnit.h"
 #include "shell/Application.h"
@@ -27,7 +28,7 @@ QStringList computeAndCollectMessages(LorentzWindow& window)
     QStringList messages;
     ModalDriver driver([&messages](QWidget* modal) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            messages.append(box->windowTitle() + QLatin1String(": ") + box->text());
+            messages.append(box->windowTitle() + QLatin1String(": ") + shownText(box));
             box->button(QMessageBox::Ok)->click();
         }
         return false;
@@ -143,6 +144,12 @@ void TestLorentzForm::shouldReportAHeightItCannotUse_data()
     QTest::newRow("the other decimal separator") << "170,33" << 0 << notANumber;
     QTest::newRow("infinity") << "inf" << 1 << notANumber;
     QTest::newRow("typed right to left") << QStringLiteral(u"\u202e170") << 0 << notANumber;
+    // Shown as typed, never as markup.
+    QTest::newRow("markup") << R"(<h1 style="color:red">HEART ATTACK</h1><a href="x">click</a>)"
+                            << 0 << notANumber;
+    QTest::newRow("an entity") << "&lt;170&gt;" << 1 << notANumber;
+    QTest::newRow("an isolate of its own") << QStringLiteral(u"\u2067170\u2069") << 0
+                                           << notANumber;
     QTest::newRow("a man of 50 cm") << "50" << 0 << notAHeight;
     QTest::newRow("a man of 83.33 cm") << "83.33" << 0 << notAHeight;
     QTest::newRow("a woman of 50 cm") << "50" << 1 << notAHeight;

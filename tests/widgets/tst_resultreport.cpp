@@ -1,3 +1,4 @@
+#include "MessageText.h"
 #include "ModalDriver.h"
 #include "PdfText.h"
 #include "ResultFormControls.h"
@@ -39,7 +40,7 @@ Seen pressReportButton(QPushButton* ResultDetailsControls::*button, const QStrin
             dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
             static_cast<QDialog*>(dialog)->accept();
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            seen.messages.append(box->text());
+            seen.messages.append(shownText(box));
             box->button(QMessageBox::Ok)->click();
         } else if (!pressed) {
             pressed = true;
@@ -69,6 +70,7 @@ class TestResultReport : public QObject {
 
 private Q_SLOTS:
     void shouldSaveTheReportWhereTheUserSays();
+    void shouldSayWhyTheReportWasNotSaved_data();
     void shouldSayWhyTheReportWasNotSaved();
     void shouldSayWhenPrintingIsNotAvailable();
 };
@@ -92,13 +94,26 @@ void TestResultReport::shouldSaveTheReportWhereTheUserSays()
     QVERIFY(text.contains("Work & sport not answered: counted at 8 points"));
 }
 
+void TestResultReport::shouldSayWhyTheReportWasNotSaved_data()
+{
+    // Each path has a file where a folder should be.
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a plain name") << "file/report.pdf";
+    // Quoted as typed, never shown as markup.
+    // A closing tag would add folders to the path, and the file dialog reads quotes as a list.
+    QTest::newRow("markup") << "file/<b>bold<br><font color=red>report.pdf";
+    QTest::newRow("entities") << "file/&lt;b&gt; &amp; report.pdf";
+    QTest::newRow("right to left") << QStringLiteral(u"file/\u202efdp.report");
+}
+
 void TestResultReport::shouldSayWhyTheReportWasNotSaved()
 {
+    QFETCH(QString, name);
     QTemporaryDir folder;
     QFile file(folder.filePath(QStringLiteral("file")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    const QString path = folder.filePath(QStringLiteral("file/report.pdf"));
+    const QString path = folder.filePath(name);
     const Seen seen = pressReportButton(&ResultDetailsControls::saveAsPdf, path);
 
     // The path is quoted as the user typed it, in isolates.
