@@ -148,8 +148,7 @@ void TestLorentzForm::shouldReportAHeightItCannotUse_data()
     QTest::newRow("markup") << R"(<h1 style="color:red">HEART ATTACK</h1><a href="x">click</a>)"
                             << 0 << notANumber;
     QTest::newRow("an entity") << "&lt;170&gt;" << 1 << notANumber;
-    QTest::newRow("an isolate of its own") << QStringLiteral(u"\u2067170\u2069") << 0
-                                           << notANumber;
+    QTest::newRow("an isolate of its own") << QStringLiteral(u"\u2067170\u2069") << 0 << notANumber;
     QTest::newRow("a man of 50 cm") << "50" << 0 << notAHeight;
     QTest::newRow("a man of 83.33 cm") << "83.33" << 0 << notAHeight;
     QTest::newRow("a woman of 50 cm") << "50" << 1 << notAHeight;
