@@ -84,14 +84,21 @@ void TMainForm::skipSplash()
     ShowIntroFormTimer->stop();
 }
 
+// The lists in the questionnaire's order. The layout names each list as the table does; a list
+// that stands elsewhere in the table than in this order would score the wrong question, so a
+// mismatch ends the program at once, in every build.
 void TMainForm::fillQuestionnaire()
 {
+    m_lists = {ui->General,     ui->years,  ui->Heredity, ui->TA,      ui->tabacco,
+               ui->AspireSmoke, ui->Regime, ui->Poids,    ui->Exercice};
     const auto& questions = risk::questionnaire();
     const QList<QLabel*> labels = ui->ClientArea->findChildren<QLabel*>();
     for (std::size_t i = 0; i < questions.size(); ++i) {
         const risk::Question& question = questions[i];
-        auto* list = ui->ClientArea->findChild<QComboBox*>(fromTable(question.listName));
-        Q_ASSERT(list);
+        QComboBox* list = m_lists[i];
+        if (list->objectName() != fromTable(question.listName))
+            qFatal("The questionnaire's list %zu is %s in the window and %s in the table", i + 1,
+                   qPrintable(list->objectName()), qPrintable(fromTable(question.listName)));
         for (const risk::Option& option : question.options)
             list->addItem(risktext::option(option));
         list->setCurrentIndex(risk::NoAnswer);
@@ -101,7 +108,6 @@ void TMainForm::fillQuestionnaire()
                 label->adjustSize();
             }
         }
-        m_lists[i] = list;
     }
 }
 

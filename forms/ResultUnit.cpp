@@ -25,6 +25,8 @@ TVerdictForm::TVerdictForm(QWidget* parent)
     loadDeclaredLayout(this, [this] { ui->setupUi(this); });
     setBorder(Border::Sizeable, CloseBox::Hidden);
     setCloseKind(ui->BitBtn1);
+    // The bar spans every score the questionnaire can give.
+    ui->ProgressBar1->setRange(0, risk::MaximumScore);
     m_closedSize = size();
     m_frame = ui->Bevel1->geometry();
     m_line = ui->Bevel2->geometry();

@@ -36,9 +36,10 @@ QString verdict(std::string_view verdict)
 
 QString scoreLine(int totalScore)
 {
-    return QCoreApplication::translate(risk::ScoreContext, risk::ScoreLineTemplate)
-        .arg(totalScore)
-        .arg(risk::MaximumScore);
+    const QByteArray translated =
+        QCoreApplication::translate(risk::ScoreContext, risk::ScoreLineTemplate).toUtf8();
+    return QString::fromStdString(risk::scoreLine(
+        totalScore, std::string_view(translated.constData(), std::size_t(translated.size()))));
 }
 
 } // namespace risktext

@@ -40,11 +40,14 @@ int pointsFor(const Question& question, int counted)
 
 } // namespace
 
-std::string scoreLine(int totalScore)
+std::string scoreLine(int totalScore, std::string_view lineTemplate)
 {
-    std::string line(ScoreLineTemplate);
-    line.replace(line.find("%1"), 2, std::to_string(totalScore));
-    line.replace(line.find("%2"), 2, std::to_string(MaximumScore));
+    std::string line(lineTemplate);
+    // Each number once, where its marker stands: a translation may put them in either order.
+    for (const auto& [marker, number] : {std::pair{"%1", totalScore}, {"%2", MaximumScore}}) {
+        if (const auto at = line.find(marker); at != std::string::npos)
+            line.replace(at, 2, std::to_string(number));
+    }
     return line;
 }
 

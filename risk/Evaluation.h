@@ -33,8 +33,8 @@ Evaluation evaluate(const Answers& answers);
 inline constexpr char ScoreLineTemplate[] =
     QT_TRANSLATE_NOOP("Score", "You have scored %1 / %2 points");
 
-// "You have scored TOTAL / 63 points".
-std::string scoreLine(int totalScore);
+// "You have scored TOTAL / 63 points": the template, or a translation of it, with the numbers in.
+std::string scoreLine(int totalScore, std::string_view lineTemplate = ScoreLineTemplate);
 
 // The verdict sentence for a total; empty outside the range a questionnaire can produce.
 std::string_view verdictFor(int totalScore);
