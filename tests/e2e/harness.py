@@ -11,6 +11,7 @@ each program writes its AddressSanitizer, LeakSanitizer and UndefinedBehaviorSan
 into a directory of its own (log_path), which must stay empty.
 """
 
+import json
 import os
 import shutil
 import subprocess
@@ -31,6 +32,25 @@ UNDEFINED_BEHAVIOUR = ": runtime error: "
 # Window titles of the program.
 MAIN = "   Pulsora" + " " * 21 + "*** by the Pulsora developers ***"
 SPLASH = "Pulsora"
+
+
+# What the program must make of the questionnaire, written by hand (tests/fixtures/).
+with open(os.path.join(os.path.dirname(__file__), "..", "fixtures", "scenarios.json"),
+          encoding="utf-8") as oracle_file:
+    ORACLE = json.load(oracle_file)
+
+
+def scenario(name):
+    """One answer set of the oracle with everything the program must make of it."""
+    for candidate in ORACLE["scenarios"]:
+        if candidate["name"] == name:
+            return candidate
+    raise KeyError(f"no scenario named {name!r} in the oracle")
+
+
+def option_text(question, answer):
+    """The text of a question's option, or '' for no answer (-1)."""
+    return "" if answer < 0 else ORACLE["questions"][question]["options"][answer]["text"]
 
 
 class Failure(AssertionError):

@@ -11,8 +11,8 @@ from pyatspi import (ROLE_ALERT, ROLE_CHECK_BOX, ROLE_COMBO_BOX, ROLE_LABEL, ROL
                      ROLE_PUSH_BUTTON, ROLE_TABLE, ROLE_TEXT, STATE_FOCUSED, STATE_SHOWING)
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import (MAIN, answer_of, check, check_equal, descendants, edit_text, find, keys,
-                     press, run_tests, type_text, wait_for)
+from harness import (MAIN, ORACLE, answer_of, check, check_equal, descendants, edit_text, find,
+                     keys, option_text, press, run_tests, scenario, type_text, wait_for)
 
 RESULT = "Result of the test..."
 SAVE = "Save the report as PDF"
@@ -25,20 +25,24 @@ os.mkdir(DOCUMENTS)
 ENVIRONMENT = {"HOME": HOME, "XDG_CONFIG_HOME": os.path.join(HOME, ".config")}
 
 # Six answers, two questions skipped (food and work), one more answered.
-ROWS = [
-    ("General informations about you", "man", 5, 7),
-    ("Your age ?", "from 21 to 30 years old", 2, 8),
-    ("Heredity", "no known cardiac heredity", 1, 7),
-    ("Blood pressure ( systolic )", "14", 3, 8),
-    ("Tobacco", "not smoker", 0, 10),
-    ("do you aspire the smoke of your cigarette or do smoke it until the end?", "no", 0, 1),
-    ("Food & fat content", "not answered: counted at 7 points", 7, 7),
-    ("Your weight ?", "3 to 10 kg above the normal weight", 2, 7),
-    ("Work & sport", "not answered: counted at 8 points", 8, 8),
-]
-SCORE_LINE = "You have scored 28 / 63 points"
-VERDICT = "should pay attention to you. The risks are rather clear."
-LOWEST = "Lowest score within reach by changing only those six answers: 11 / 63 points"
+EXPECTED = scenario("food and work and sport left open")
+
+
+def row_of(question, answer, points):
+    """A row of the table as the program must show it: question, answer, points, at most."""
+    asked = ORACLE["questions"][question]
+    most = max([asked["unansweredPoints"]] + [option["points"] for option in asked["options"]])
+    shown = (option_text(question, answer) if answer >= 0
+             else f"not answered: counted at {points} points")
+    return asked["label"], shown, points, most
+
+
+ROWS = [row_of(question, answer, points) for question, (answer, points)
+        in enumerate(zip(EXPECTED["answers"], EXPECTED["points"]))]
+SCORE_LINE = EXPECTED["scoreLine"]
+VERDICT = EXPECTED["verdict"]
+LOWEST = ("Lowest score within reach by changing only those six answers: "
+          f"{EXPECTED['lowestReachableScore']} / {ORACLE['maximumScore']} points")
 
 
 def answer_all_but_two(program):
@@ -46,16 +50,14 @@ def answer_all_but_two(program):
     wait_for("focus on the first list",
              lambda: descendants(program.window(MAIN), ROLE_COMBO_BOX)[0]
              .getState().contains(STATE_FOCUSED))
-    keys("Down", "Down", "Down", "Down")          # man
-    keys("Tab", "Down", "Down")                   # from 21 to 30 years old
-    keys("Tab", "Down")                           # no known cardiac heredity
-    keys("Tab", "Down", "Down", "Down")           # 14
-    keys("Tab", "Down")                           # not smoker
-    keys("Tab", "Down", "Down")                   # no
-    keys("Tab", "Tab", "Down", "Down", "Down")    # food skipped; 3 to 10 kg above
-    wait_for("the eighth answer",
-             lambda: answer_of(descendants(program.window(MAIN), ROLE_COMBO_BOX)[7])
-             == "3 to 10 kg above the normal weight")
+    # Down picks the next option of the focused list, Tab goes on to the next list.
+    answers = EXPECTED["answers"]
+    last = max(index for index, answer in enumerate(answers) if answer >= 0)
+    for index, answer in enumerate(answers[:last + 1]):
+        keys(*(["Tab"] if index else []), *["Down"] * (answer + 1))
+    wait_for("the last answer",
+             lambda: answer_of(descendants(program.window(MAIN), ROLE_COMBO_BOX)[last])
+             == option_text(last, answers[last]))
     press(find(main, ROLE_PUSH_BUTTON, "What is the risk ?"))
     return program.window(RESULT)
 
@@ -85,10 +87,11 @@ def test_details_explain_the_score_and_save_a_report(program):
     dialog = answer_all_but_two(program)
 
     bar = find(dialog, ROLE_PROGRESS_BAR, "Score")
-    check_equal(bar.description, "28 of 63", "what the score bar says")
+    check_equal(bar.description, f"{EXPECTED['totalScore']} of {ORACLE['maximumScore']}",
+                "what the score bar says")
     check_equal(descendants(dialog, ROLE_TABLE), [], "the details before they are opened")
     # A checkable button: screen readers see a check box, and toggle it.
-    press(find(dialog, ROLE_CHECK_BOX, "Details (2 unanswered)"))
+    press(find(dialog, ROLE_CHECK_BOX, f"Details ({EXPECTED['unanswered']} unanswered)"))
 
     table = wait_for("the details' table",
                      lambda: [t for t in descendants(program.window(RESULT), ROLE_TABLE)

@@ -7,8 +7,8 @@ import sys
 from pyatspi import ROLE_COMBO_BOX, ROLE_LABEL, ROLE_MENU_ITEM, ROLE_PROGRESS_BAR, ROLE_PUSH_BUTTON
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import (MAIN, check, check_equal, descendants, find, press, run_tests, text_of,
-                     value_of, wait_for)
+from harness import (MAIN, check, check_equal, descendants, find, option_text, press, run_tests,
+                     scenario, text_of, value_of, wait_for)
 
 RESULT = "Result of the test..."
 
@@ -19,19 +19,22 @@ def test_starts_scores_and_exits_on_wayland(program):
     wait_for("the splash window", program.splash, timeout=10)
     wait_for("the splash window to close", lambda: program.splash() is None, timeout=15)
 
-    # Answered through each list's selection, as an assistive tool chooses: man (5), from 21 to
-    # 30 years old (2), no known cardiac heredity (1), 14 (3), not smoker (0), no (0); the three
-    # left open count 7, 7 and 8.
-    for index, row in enumerate([3, 1, 0, 2, 0, 1]):
-        lists = descendants(program.window(MAIN), ROLE_COMBO_BOX)
-        check(lists[index][0].querySelection().selectChild(row), f"answer {index + 1} taken")
-    wait_for("the sixth answer", lambda: descendants(program.window(MAIN), ROLE_COMBO_BOX)[5]
-             .name == "no")
+    # Answered through each list's selection, as an assistive tool chooses.
+    expected = scenario("six answered, the last three left open")
+    answers = expected["answers"]
+    for index, row in enumerate(answers):
+        if row >= 0:
+            lists = descendants(program.window(MAIN), ROLE_COMBO_BOX)
+            check(lists[index][0].querySelection().selectChild(row), f"answer {index + 1} taken")
+    last = max(index for index, row in enumerate(answers) if row >= 0)
+    wait_for("the last answer", lambda: descendants(program.window(MAIN), ROLE_COMBO_BOX)[last]
+             .name == option_text(last, answers[last]))
     press(find(program.window(MAIN), ROLE_PUSH_BUTTON, "What is the risk ?"))
     dialog = program.window(RESULT)
     check_equal([text_of(label) for label in descendants(dialog, ROLE_LABEL)],
-                ["You have scored 33 / 63 points", "the risks are great."], "result texts")
-    check_equal(value_of(find(dialog, ROLE_PROGRESS_BAR)), 33.0, "score bar")
+                [expected["scoreLine"], expected["verdict"]], "result texts")
+    check_equal(value_of(find(dialog, ROLE_PROGRESS_BAR)), float(expected["totalScore"]),
+                "score bar")
     press(find(dialog, ROLE_PUSH_BUTTON, "Close"))
     program.wait_closed(RESULT)
 

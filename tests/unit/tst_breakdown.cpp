@@ -1,6 +1,8 @@
+#include "Oracle.h"
 #include "risk/Breakdown.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace risk;
 
@@ -8,9 +10,18 @@ Q_DECLARE_METATYPE(Answers)
 
 namespace {
 
-constexpr int _ = NoAnswer;
-
 // A saving as "list name: points by answer N", so that a failure shows which one differs.
+QStringList describe(const QList<oracle::Saving>& savings)
+{
+    QStringList described;
+    for (const oracle::Saving& saving : savings)
+        described.append(QStringLiteral("%1: %2 by answer %3")
+                             .arg(saving.list)
+                             .arg(saving.points)
+                             .arg(saving.answer));
+    return described;
+}
+
 QStringList describe(const std::vector<Saving>& savings)
 {
     QStringList described;
@@ -43,37 +54,15 @@ void TestBreakdown::shouldExplainTheScore_data()
     QTest::addColumn<QString>("lowestVerdict");
     QTest::addColumn<QStringList>("savings");
 
-    // Unanswered, tobacco counts 10 and "not smoker" nothing: the largest saving. Inhaling
-    // saves by its second answer, the only question whose best answer is not the first.
-    QTest::newRow("nothing answered")
-        << Answers{_, _, _, _, _, _, _, _, _} << 9 << 25
-        << "should pay attention to you. The risks are rather clear."
-        << QStringList{"tabacco: 10 by answer 0", "TA: 7 by answer 0",
-                       "Poids: 7 by answer 0",    "Exercice: 7 by answer 0",
-                       "Regime: 6 by answer 0",   "AspireSmoke: 1 by answer 1"};
-    QTest::newRow("everything at its best") << Answers{0, 0, 0, 0, 0, 1, 0, 0, 0} << 0 << 6
-                                            << "the risks are very weak" << QStringList{};
-    QTest::newRow("everything at its worst")
-        << Answers{5, 5, 5, 5, 5, 0, 5, 5, 4} << 0 << 25
-        << "should pay attention to you. The risks are rather clear."
-        << QStringList{"tabacco: 10 by answer 0", "TA: 7 by answer 0",
-                       "Poids: 7 by answer 0",    "Regime: 6 by answer 0",
-                       "Exercice: 5 by answer 0", "AspireSmoke: 1 by answer 1"};
-    // Skipped, work and sport counts 8: two more than its worst answer.
-    QTest::newRow("only work and sport skipped")
-        << Answers{0, 0, 0, 0, 0, 1, 0, 0, _} << 1 << 6 << "the risks are very weak"
-        << QStringList{"Exercice: 7 by answer 0"};
-    // A skipped fixed factor stays in the lowest score: no change of answer can take it off.
-    QTest::newRow("only the first question skipped")
-        << Answers{_, 0, 0, 0, 0, 1, 0, 0, 0} << 1 << 12 << "the risks are weak" << QStringList{};
-    QTest::newRow("an index that names no option")
-        << Answers{0, 0, 0, 0, 0, 1, 0, 0, 5} << 1 << 6 << "the risks are very weak"
-        << QStringList{"Exercice: 7 by answer 0"};
-    // Equal savings keep the order of the questions.
-    QTest::newRow("a middle profile")
-        << Answers{3, 3, 0, 2, 1, 1, 2, 2, 2} << 0 << 13 << "the risks are weak"
-        << QStringList{"TA: 2 by answer 0", "Regime: 2 by answer 0", "Poids: 2 by answer 0",
-                       "Exercice: 2 by answer 0", "tabacco: 1 by answer 0"};
+    // Among them: inhaling saves by its second answer, the only question whose best answer is
+    // not the first; a skipped fixed factor stays in the lowest score, since no change of answer
+    // can take it off; equal savings keep the order of the questions.
+    for (const oracle::Scenario& scenario : oracle::expected().scenarios) {
+        QTest::newRow(qPrintable(scenario.name))
+            << oracle::toAnswers(scenario.answers) << scenario.unanswered
+            << scenario.lowestReachableScore << scenario.lowestReachableVerdict
+            << describe(scenario.savings);
+    }
 }
 
 void TestBreakdown::shouldExplainTheScore()
@@ -104,15 +93,27 @@ void TestBreakdown::shouldExplainTheScore()
 
 void TestBreakdown::shouldMeasureEveryQuestionAgainstWhatItCountsUnanswered()
 {
-    const Breakdown breakdown = breakdownOf(evaluate({0, 0, 0, 0, 0, 1, 0, 0, 0}));
+    const Breakdown breakdown = breakdownOf(
+        evaluate(oracle::toAnswers(oracle::expected().scenario("lowest answers").answers)));
 
+    // The most a question counts is what it counts unanswered, or its worst answer if more.
     QList<int> most;
+    QList<int> expected;
+    for (const oracle::Question& question : oracle::expected().questions) {
+        int worst = question.unansweredPoints;
+        for (const oracle::Option& option : question.options)
+            worst = std::max(worst, option.points);
+        expected.append(worst);
+    }
     for (const QuestionShare& share : breakdown.shares)
         most.append(share.mostPoints);
-    QCOMPARE(most, (QList<int>{7, 8, 7, 8, 10, 1, 7, 7, 8}));
-    QCOMPARE(breakdown.fixedMost, 22);
-    QCOMPARE(breakdown.modifiableMost, 41);
-    QCOMPARE(breakdown.fixedMost + breakdown.modifiableMost, MaximumScore);
+    QCOMPARE(most, expected);
+    const qsizetype fixedCount = oracle::expected().fixedFactorCount;
+    int fixedMost = 0;
+    for (qsizetype i = 0; i < fixedCount; ++i)
+        fixedMost += expected[i];
+    QCOMPARE(breakdown.fixedMost, fixedMost);
+    QCOMPARE(breakdown.fixedMost + breakdown.modifiableMost, oracle::expected().maximumScore);
 }
 
 QTEST_GUILESS_MAIN(TestBreakdown)

@@ -1,3 +1,4 @@
+#include "Oracle.h"
 #include "risk/Evaluation.h"
 
 #include <QTest>
@@ -17,6 +18,22 @@ QList<int> toList(const std::array<int, QuestionCount>& values)
     return {values.begin(), values.end()};
 }
 
+// The answers as they count: an index that names none of its question's options counts as none.
+QList<int> countedAnswers(const QList<int>& answers)
+{
+    QList<int> counted;
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        const qsizetype options = oracle::expected().questions[i].options.size();
+        counted.append(answers[i] >= 0 && answers[i] < options ? answers[i] : NoAnswer);
+    }
+    return counted;
+}
+
+QString fromTable(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
 } // namespace
 
 class TestEvaluation : public QObject {
@@ -25,6 +42,10 @@ class TestEvaluation : public QObject {
 private Q_SLOTS:
     void shouldScoreAnswers_data();
     void shouldScoreAnswers();
+    void shouldHoldEveryQuestionAsAsked_data();
+    void shouldHoldEveryQuestionAsAsked();
+    void shouldCountEveryOptionItsPoints_data();
+    void shouldCountEveryOptionItsPoints();
     void shouldCountIndicesNamingNoOptionAsUnanswered_data();
     void shouldCountIndicesNamingNoOptionAsUnanswered();
     void shouldPickVerdictByBand_data();
@@ -36,6 +57,7 @@ private Q_SLOTS:
 void TestEvaluation::shouldScoreAnswers_data()
 {
     QTest::addColumn<Answers>("answers");
+    QTest::addColumn<QList<int>>("counted");
     QTest::addColumn<QList<int>>("points");
     QTest::addColumn<int>("fixed");
     QTest::addColumn<int>("modifiable");
@@ -43,39 +65,18 @@ void TestEvaluation::shouldScoreAnswers_data()
     QTest::addColumn<QString>("verdict");
     QTest::addColumn<QString>("scoreLine");
 
-    QTest::newRow("nothing answered")
-        << Answers{_, _, _, _, _, _, _, _, _} << QList<int>{7, 8, 7, 8, 10, 1, 7, 7, 8} << 22 << 41
-        << 63 << "the risks are very great.  See your doctor."
-        << "You have scored 63 / 63 points";
-    QTest::newRow("first option everywhere")
-        << Answers{0, 0, 0, 0, 0, 0, 0, 0, 0} << QList<int>{1, 1, 1, 1, 0, 1, 1, 0, 1} << 3 << 4
-        << 7 << "the risks are very weak"
-        << "You have scored 7 / 63 points";
-    QTest::newRow("lowest answers")
-        << Answers{0, 0, 0, 0, 0, 1, 0, 0, 0} << QList<int>{1, 1, 1, 1, 0, 0, 1, 0, 1} << 3 << 3
-        << 6 << "the risks are very weak"
-        << "You have scored 6 / 63 points";
-    QTest::newRow("highest answers")
-        << Answers{5, 5, 5, 5, 5, 0, 5, 5, 4} << QList<int>{7, 8, 7, 8, 10, 1, 7, 7, 6} << 22 << 39
-        << 61 << "the risks are very great.  See your doctor."
-        << "You have scored 61 / 63 points";
-    QTest::newRow("only work and sport skipped")
-        << Answers{0, 0, 0, 0, 0, 1, 0, 0, _} << QList<int>{1, 1, 1, 1, 0, 0, 1, 0, 8} << 3 << 10
-        << 13 << "the risks are weak"
-        << "You have scored 13 / 63 points";
-    QTest::newRow("only the fixed factors answered")
-        << Answers{3, 2, 1, _, _, _, _, _, _} << QList<int>{5, 3, 2, 8, 10, 1, 7, 7, 8} << 10 << 41
-        << 51 << "the risks are very great.  See your doctor."
-        << "You have scored 51 / 63 points";
-    QTest::newRow("a middle profile")
-        << Answers{3, 3, 0, 2, 1, 1, 2, 2, 2} << QList<int>{5, 4, 1, 3, 1, 0, 3, 2, 3} << 10 << 12
-        << 22 << "the risks are real but still not very worrying"
-        << "You have scored 22 / 63 points";
+    for (const oracle::Scenario& scenario : oracle::expected().scenarios) {
+        QTest::newRow(qPrintable(scenario.name))
+            << oracle::toAnswers(scenario.answers) << countedAnswers(scenario.answers)
+            << scenario.points << scenario.fixedSubtotal << scenario.modifiableSubtotal
+            << scenario.totalScore << scenario.verdict << scenario.scoreLine;
+    }
 }
 
 void TestEvaluation::shouldScoreAnswers()
 {
     QFETCH(Answers, answers);
+    QFETCH(QList<int>, counted);
     QFETCH(QList<int>, points);
     QFETCH(int, fixed);
     QFETCH(int, modifiable);
@@ -85,13 +86,64 @@ void TestEvaluation::shouldScoreAnswers()
 
     const Evaluation result = evaluate(answers);
 
-    QCOMPARE(toList(result.CountedAnswers), toList(answers));
+    QCOMPARE(toList(result.CountedAnswers), counted);
     QCOMPARE(toList(result.QuestionPoints), points);
     QCOMPARE(result.FixedSubtotal, fixed);
     QCOMPARE(result.ModifiableSubtotal, modifiable);
     QCOMPARE(result.TotalScore, total);
     QCOMPARE(QString::fromStdString(result.VerdictText), verdict);
     QCOMPARE(QString::fromStdString(result.ScoreLine), scoreLine);
+}
+
+void TestEvaluation::shouldHoldEveryQuestionAsAsked_data()
+{
+    QTest::addColumn<int>("question");
+    const auto& questions = oracle::expected().questions;
+    for (qsizetype i = 0; i < questions.size(); ++i)
+        QTest::addRow("%lld %s", i + 1, qPrintable(questions[i].list)) << int(i);
+}
+
+void TestEvaluation::shouldHoldEveryQuestionAsAsked()
+{
+    QFETCH(int, question);
+    const oracle::Question& expected = oracle::expected().questions[question];
+    QCOMPARE(questionnaire().size(), std::size_t(oracle::expected().questions.size()));
+    const Question& asked = questionnaire()[std::size_t(question)];
+
+    QCOMPARE(fromTable(asked.listName), expected.list);
+    QCOMPARE(fromTable(asked.label), expected.label);
+    QCOMPARE(qsizetype(asked.options.size()), expected.options.size());
+    QCOMPARE(asked.UnansweredPoints, expected.unansweredPoints);
+}
+
+void TestEvaluation::shouldCountEveryOptionItsPoints_data()
+{
+    QTest::addColumn<int>("question");
+    QTest::addColumn<int>("option");
+    const auto& questions = oracle::expected().questions;
+    for (qsizetype i = 0; i < questions.size(); ++i) {
+        for (qsizetype j = 0; j < questions[i].options.size(); ++j)
+            QTest::addRow("%lld %s, option %lld \"%s\"", i + 1, qPrintable(questions[i].list), j,
+                          qPrintable(questions[i].options[j].text))
+                << int(i) << int(j);
+    }
+}
+
+// Each option alone, among the first options of the other questions.
+void TestEvaluation::shouldCountEveryOptionItsPoints()
+{
+    QFETCH(int, question);
+    QFETCH(int, option);
+    const oracle::Option& expected = oracle::expected().questions[question].options[option];
+    Answers answers{};
+    answers[std::size_t(question)] = option;
+
+    const Evaluation result = evaluate(answers);
+
+    const auto at = std::size_t(question);
+    QCOMPARE(fromTable(questionnaire()[at].options[std::size_t(option)].text), expected.text);
+    QCOMPARE(result.CountedAnswers[at], option);
+    QCOMPARE(result.QuestionPoints[at], expected.points);
 }
 
 void TestEvaluation::shouldCountIndicesNamingNoOptionAsUnanswered_data()
@@ -116,8 +168,8 @@ void TestEvaluation::shouldCountIndicesNamingNoOptionAsUnanswered()
     answers[static_cast<std::size_t>(question)] = index;
     const Evaluation result = evaluate(answers);
 
-    const auto& asked = questionnaire()[static_cast<std::size_t>(question)];
-    QCOMPARE(result.QuestionPoints[static_cast<std::size_t>(question)], asked.UnansweredPoints);
+    QCOMPARE(result.QuestionPoints[static_cast<std::size_t>(question)],
+             oracle::expected().questions[question].unansweredPoints);
     QCOMPARE(result.CountedAnswers[static_cast<std::size_t>(question)], NoAnswer);
 }
 
@@ -126,27 +178,13 @@ void TestEvaluation::shouldPickVerdictByBand_data()
     QTest::addColumn<int>("total");
     QTest::addColumn<QString>("verdict");
 
-    const QString veryWeak = "the risks are very weak";
-    const QString weak = "the risks are weak";
-    const QString real = "the risks are real but still not very worrying";
-    const QString clear = "should pay attention to you. The risks are rather clear.";
-    const QString great = "the risks are great.";
-    const QString veryGreat = "the risks are very great.  See your doctor.";
-
-    QTest::newRow("5 is below every band") << 5 << QString();
-    QTest::newRow("6") << 6 << veryWeak;
-    QTest::newRow("11") << 11 << veryWeak;
-    QTest::newRow("12") << 12 << weak;
-    QTest::newRow("17") << 17 << weak;
-    QTest::newRow("18") << 18 << real;
-    QTest::newRow("24") << 24 << real;
-    QTest::newRow("25") << 25 << clear;
-    QTest::newRow("31") << 31 << clear;
-    QTest::newRow("32") << 32 << great;
-    QTest::newRow("40") << 40 << great;
-    QTest::newRow("41") << 41 << veryGreat;
-    QTest::newRow("63") << 63 << veryGreat;
-    QTest::newRow("64 is above every band") << 64 << QString();
+    const auto& verdicts = oracle::expected().verdicts;
+    QTest::newRow("below every band") << verdicts.constFirst().lowest - 1 << QString();
+    for (const oracle::Verdict& band : verdicts) {
+        QTest::addRow("%d", band.lowest) << band.lowest << band.text;
+        QTest::addRow("%d", band.highest) << band.highest << band.text;
+    }
+    QTest::newRow("above every band") << verdicts.constLast().highest + 1 << QString();
 }
 
 void TestEvaluation::shouldPickVerdictByBand()
@@ -159,11 +197,14 @@ void TestEvaluation::shouldPickVerdictByBand()
 
 void TestEvaluation::shouldKeepNothingBetweenEvaluations()
 {
-    const Evaluation high = evaluate({5, 5, 5, 5, 5, 0, 5, 5, 4});
-    const Evaluation low = evaluate({0, 0, 0, 0, 0, 1, 0, 0, 0});
-    const Evaluation highAgain = evaluate({5, 5, 5, 5, 5, 0, 5, 5, 4});
+    const oracle::Scenario& lowest = oracle::expected().scenario(QStringLiteral("lowest answers"));
+    const Answers highest =
+        oracle::toAnswers(oracle::expected().scenario(QStringLiteral("highest answers")).answers);
+    const Evaluation high = evaluate(highest);
+    const Evaluation low = evaluate(oracle::toAnswers(lowest.answers));
+    const Evaluation highAgain = evaluate(highest);
 
-    QCOMPARE(low.TotalScore, 6);
+    QCOMPARE(low.TotalScore, lowest.totalScore);
     QCOMPARE(highAgain.QuestionPoints, high.QuestionPoints);
     QCOMPARE(highAgain.VerdictText, high.VerdictText);
 }
@@ -178,7 +219,8 @@ void TestEvaluation::shouldNeverLetASkippedQuestionScoreBelowItsWorstAnswer()
         QVERIFY2(question.UnansweredPoints >= worst->points, question.label.data());
         unansweredSum += question.UnansweredPoints;
     }
-    QCOMPARE(unansweredSum, MaximumScore);
+    QCOMPARE(unansweredSum, oracle::expected().maximumScore);
+    QCOMPARE(MaximumScore, oracle::expected().maximumScore);
 }
 
 QTEST_GUILESS_MAIN(TestEvaluation)

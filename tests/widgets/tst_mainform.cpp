@@ -1,10 +1,10 @@
 #include "DarkPalette.h"
 #include "MainFormControls.h"
 #include "ModalDriver.h"
+#include "Oracle.h"
 #include "ResultFormControls.h"
 #include "app/WindowSet.h"
 #include "forms/MainUnit.h"
-#include "risk/Questionnaire.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -16,11 +16,6 @@
 #include <QTest>
 
 namespace {
-
-QString fromTable(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString accessibleName(QObject* object)
 {
@@ -101,16 +96,18 @@ private Q_SLOTS:
 void TestMainForm::shouldFillEachListFromTheQuestionnaire()
 {
     Questionnaire forms;
-    const auto& questions = risk::questionnaire();
+    const auto& questions = oracle::expected().questions;
     const auto& lists = forms.controls.lists;
 
-    for (std::size_t i = 0; i < questions.size(); ++i) {
+    QCOMPARE(qsizetype(lists.size()), questions.size());
+    for (std::size_t i = 0; i < lists.size(); ++i) {
         QComboBox* list = lists[i];
+        const oracle::Question& question = questions[qsizetype(i)];
         QVERIFY(list);
-        QCOMPARE(list->objectName(), fromTable(questions[i].listName));
+        QCOMPARE(list->objectName(), question.list);
         QStringList expected;
-        for (const risk::Option& option : questions[i].options)
-            expected.append(fromTable(option.text));
+        for (const oracle::Option& option : question.options)
+            expected.append(option.text);
         QStringList shown;
         for (int item = 0; item < list->count(); ++item)
             shown.append(list->itemText(item));
@@ -138,10 +135,10 @@ void TestMainForm::shouldOpenEachListWithRowsOfFifteenPixelsInTheListFont()
 void TestMainForm::shouldNameEachListAfterItsQuestion()
 {
     Questionnaire forms;
-    const auto& questions = risk::questionnaire();
+    const auto& questions = oracle::expected().questions;
     const auto& lists = forms.controls.lists;
 
-    for (std::size_t i = 0; i < questions.size(); ++i) {
+    for (std::size_t i = 0; i < lists.size(); ++i) {
         QLabel* label = nullptr;
         for (QLabel* candidate : forms.form.findChildren<QLabel*>()) {
             if (candidate->buddy() == lists[i])
@@ -149,7 +146,7 @@ void TestMainForm::shouldNameEachListAfterItsQuestion()
         }
         QVERIFY2(label, qPrintable(lists[i]->objectName()));
         // A single ampersand in the question shows as itself, not as an access key.
-        QCOMPARE(accessibleName(label), fromTable(questions[i].label));
+        QCOMPARE(accessibleName(label), questions[qsizetype(i)].label);
     }
     QCOMPARE(forms.controls.heading->text(), "Please, fill out the fields below :");
 }
@@ -168,27 +165,29 @@ void TestMainForm::shouldEndEveryQuestionLabelBeforeItsList()
 void TestMainForm::shouldScoreTheFullMaximumWhenNothingIsAnswered()
 {
     Questionnaire forms;
+    const oracle::Scenario& expected = oracle::expected().scenario("nothing answered");
     const ResultSeen seen = calculate(forms.controls);
 
     QCOMPARE(seen.window, "VerdictForm");
-    QCOMPARE(seen.scoreLine, "You have scored 63 / 63 points");
-    QCOMPARE(seen.verdict, "the risks are very great.  See your doctor.");
-    QCOMPARE(seen.bar, 63);
+    QCOMPARE(seen.scoreLine, expected.scoreLine);
+    QCOMPARE(seen.verdict, expected.verdict);
+    QCOMPARE(seen.bar, expected.totalScore);
 }
 
 void TestMainForm::shouldScoreTheChosenAnswersAndKeepThem()
 {
     Questionnaire forms;
-    const QList<int> answers{0, 0, 0, 0, 0, 1, 0, 0, -1};
+    const oracle::Scenario& expected = oracle::expected().scenario("only work and sport skipped");
+    const QList<int>& answers = expected.answers;
     const auto& lists = forms.controls.lists;
     for (std::size_t i = 0; i < lists.size(); ++i)
         lists[i]->setCurrentIndex(answers[static_cast<qsizetype>(i)]);
 
     const ResultSeen seen = calculate(forms.controls);
 
-    QCOMPARE(seen.scoreLine, "You have scored 13 / 63 points");
-    QCOMPARE(seen.verdict, "the risks are weak");
-    QCOMPARE(seen.bar, 13);
+    QCOMPARE(seen.scoreLine, expected.scoreLine);
+    QCOMPARE(seen.verdict, expected.verdict);
+    QCOMPARE(seen.bar, expected.totalScore);
     for (std::size_t i = 0; i < lists.size(); ++i)
         QCOMPARE(lists[i]->currentIndex(), answers[static_cast<qsizetype>(i)]);
 }
@@ -203,7 +202,8 @@ void TestMainForm::shouldClearEveryAnswerOnReset()
 
     for (QComboBox* list : forms.controls.lists)
         QCOMPARE(list->currentIndex(), -1);
-    QCOMPARE(calculate(forms.controls).scoreLine, "You have scored 63 / 63 points");
+    QCOMPARE(calculate(forms.controls).scoreLine,
+             oracle::expected().scenario("nothing answered").scoreLine);
 }
 
 void TestMainForm::shouldTabThroughTheListsInQuestionOrder()

@@ -1,3 +1,4 @@
+#include "Oracle.h"
 #include "PdfText.h"
 #include "report/BreakdownText.h"
 #include "report/PaperSize.h"
@@ -93,17 +94,20 @@ void TestReport::shouldWriteEveryAnswerAsText_data()
     QTest::addColumn<bool>("onePage");
 
     // The text comes back with single blanks, the verdict's two after "great." included.
-    QTest::newRow("nothing answered")
-        << risk::Answers{_, _, _, _, _, _, _, _, _} << "You have scored 63 / 63 points"
-        << "the risks are very great. See your doctor."
-        << "Lowest score within reach by changing only those six answers: 25 / 63 points"
-        << QPageSize::A4 << true;
+    const auto scenarioRow = [](const char* rowName, const char* name) -> QTestData& {
+        const oracle::Scenario& scenario = oracle::expected().scenario(QString::fromUtf8(name));
+        return QTest::newRow(rowName)
+               << oracle::toAnswers(scenario.answers) << scenario.scoreLine
+               << QString(scenario.verdict).replace(QStringLiteral("  "), QStringLiteral(" "))
+               << QStringLiteral("Lowest score within reach by changing only those six answers: "
+                                 "%1 / %2 points")
+                      .arg(scenario.lowestReachableScore)
+                      .arg(oracle::expected().maximumScore);
+    };
+    scenarioRow("nothing answered", "nothing answered") << QPageSize::A4 << true;
     // The longest answers, which take two lines in the table.
-    const auto longestAnswers = [](const char* paperName) -> QTestData& {
-        return QTest::newRow(paperName)
-               << risk::Answers{5, 5, 2, 5, 5, 0, 5, 1, 2} << "You have scored 48 / 63 points"
-               << "the risks are very great. See your doctor."
-               << "Lowest score within reach by changing only those six answers: 21 / 63 points";
+    const auto longestAnswers = [&](const char* paperName) -> QTestData& {
+        return scenarioRow(paperName, "the longest answers");
     };
     longestAnswers("the longest answers on A4") << QPageSize::A4 << true;
     longestAnswers("the longest answers on Letter, the shorter sheet") << QPageSize::Letter << true;
@@ -112,10 +116,7 @@ void TestReport::shouldWriteEveryAnswerAsText_data()
     longestAnswers("the longest answers on an A6 card") << QPageSize::A6 << false;
     longestAnswers("the longest answers on a postcard") << QPageSize::Postcard << false;
     longestAnswers("the longest answers on an envelope") << QPageSize::Envelope10 << false;
-    QTest::newRow("two questions skipped")
-        << risk::Answers{3, 1, 0, 2, 0, 1, _, 2, _} << "You have scored 28 / 63 points"
-        << "should pay attention to you. The risks are rather clear."
-        << "Lowest score within reach by changing only those six answers: 11 / 63 points"
+    scenarioRow("two questions skipped", "food and work and sport left open")
         << QPageSize::A4 << true;
 }
 

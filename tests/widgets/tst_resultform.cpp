@@ -1,4 +1,5 @@
 #include "ModalDriver.h"
+#include "Oracle.h"
 #include "ResultFormControls.h"
 #include "forms/ResultUnit.h"
 #include "risk/Evaluation.h"
@@ -15,6 +16,11 @@ Q_DECLARE_METATYPE(risk::Answers)
 namespace {
 
 constexpr int _ = risk::NoAnswer;
+
+risk::Answers answersOf(const char* scenario)
+{
+    return oracle::toAnswers(oracle::expected().scenario(QString::fromUtf8(scenario)).answers);
+}
 
 struct Shown {
     QString scoreLine;
@@ -152,7 +158,7 @@ void TestResultForm::shouldReadItsPlaceholdersBeforeTheFirstEvaluation()
     QCOMPARE(controls.scoreLine->text(), "Label1");
     QCOMPARE(controls.verdict->text(), "Label2");
     QCOMPARE(controls.bar->minimum(), 0);
-    QCOMPARE(controls.bar->maximum(), 63);
+    QCOMPARE(controls.bar->maximum(), oracle::expected().maximumScore);
 }
 
 void TestResultForm::shouldShowAnEvaluation_data()
@@ -162,15 +168,12 @@ void TestResultForm::shouldShowAnEvaluation_data()
     QTest::addColumn<QString>("verdict");
     QTest::addColumn<int>("bar");
 
-    QTest::newRow("63: the bar is full")
-        << risk::Answers{_, _, _, _, _, _, _, _, _} << "You have scored 63 / 63 points"
-        << "the risks are very great.  See your doctor." << 63;
-    QTest::newRow("6: the lowest score")
-        << risk::Answers{0, 0, 0, 0, 0, 1, 0, 0, 0} << "You have scored 6 / 63 points"
-        << "the risks are very weak" << 6;
-    QTest::newRow("31: the longest verdict")
-        << risk::Answers{3, 3, 3, 2, 2, 1, 2, 2, _} << "You have scored 31 / 63 points"
-        << "should pay attention to you. The risks are rather clear." << 31;
+    // Among them the full bar, the lowest score and the longest verdict.
+    for (const oracle::Scenario& scenario : oracle::expected().scenarios) {
+        QTest::newRow(qPrintable(scenario.name))
+            << oracle::toAnswers(scenario.answers) << scenario.scoreLine << scenario.verdict
+            << scenario.totalScore;
+    }
 }
 
 void TestResultForm::shouldShowAnEvaluation()
@@ -193,12 +196,13 @@ void TestResultForm::shouldShowAnEvaluation()
 void TestResultForm::shouldReplaceEverythingOnTheNextEvaluation()
 {
     TVerdictForm form;
-    present(form, {_, _, _, _, _, _, _, _, _});
-    const Shown second = present(form, {0, 0, 0, 0, 0, 1, 0, 0, 0});
+    const oracle::Scenario& lowest = oracle::expected().scenario("lowest answers");
+    present(form, answersOf("nothing answered"));
+    const Shown second = present(form, oracle::toAnswers(lowest.answers));
 
-    QCOMPARE(second.scoreLine, "You have scored 6 / 63 points");
-    QCOMPARE(second.verdict, "the risks are very weak");
-    QCOMPARE(second.bar, 6);
+    QCOMPARE(second.scoreLine, lowest.scoreLine);
+    QCOMPARE(second.verdict, lowest.verdict);
+    QCOMPARE(second.bar, lowest.totalScore);
 }
 
 void TestResultForm::shouldHaveNoTitleBarButtons()
@@ -222,9 +226,10 @@ void TestResultForm::shouldCopyScoreLineAndVerdict()
         modal->close();
         return true;
     });
-    form.present(risk::evaluate({_, _, _, _, _, _, _, _, _}));
+    const oracle::Scenario& expected = oracle::expected().scenario("nothing answered");
+    form.present(risk::evaluate(oracle::toAnswers(expected.answers)));
 
-    QCOMPARE(copied, "You have scored 63 / 63 points\nthe risks are very great.  See your doctor.");
+    QCOMPARE(copied, expected.scoreLine + QLatin1Char('\n') + expected.verdict);
 }
 
 void TestResultForm::shouldKeepTheDeclaredPlacesWhileTheDetailsAreClosed_data()
@@ -377,18 +382,18 @@ void TestResultForm::shouldShowWhereThePointsComeFrom_data()
     QTest::addColumn<QString>("lowestVerdict");
     QTest::addColumn<int>("savings");
 
-    QTest::newRow("nothing answered")
-        << risk::Answers{_, _, _, _, _, _, _, _, _}
-        << "Lowest score within reach by changing only those six answers: 25 / 63 points"
-        << "At that score: should pay attention to you. The risks are rather clear." << 6;
-    QTest::newRow("two skipped")
-        << risk::Answers{3, 1, 0, 2, 0, 1, _, 2, _}
-        << "Lowest score within reach by changing only those six answers: 11 / 63 points"
-        << "At that score: the risks are very weak" << 4;
-    QTest::newRow("everything at its best")
-        << risk::Answers{0, 0, 0, 0, 0, 1, 0, 0, 0}
-        << "Lowest score within reach by changing only those six answers: 6 / 63 points"
-        << "At that score: the risks are very weak" << 0;
+    for (const char* name :
+         {"nothing answered", "tobacco and work and sport skipped", "lowest answers"}) {
+        const oracle::Scenario& scenario = oracle::expected().scenario(QString::fromUtf8(name));
+        QTest::newRow(name) << oracle::toAnswers(scenario.answers)
+                            << QStringLiteral(
+                                   "Lowest score within reach by changing only those six answers: "
+                                   "%1 / %2 points")
+                                   .arg(scenario.lowestReachableScore)
+                                   .arg(oracle::expected().maximumScore)
+                            << QStringLiteral("At that score: ") + scenario.lowestReachableVerdict
+                            << int(scenario.savings.size());
+    }
 }
 
 void TestResultForm::shouldShowWhereThePointsComeFrom()
@@ -541,8 +546,13 @@ void TestResultForm::shouldTellAScreenReaderWhatTheScoreBarShows_data()
     QTest::addColumn<risk::Answers>("answers");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("58") << risk::Answers{3, _, 4, 4, _, _, _, _, _} << "58 of 63";
-    QTest::newRow("6") << risk::Answers{0, 0, 0, 0, 0, 1, 0, 0, 0} << "6 of 63";
+    for (const char* name : {"nothing answered", "lowest answers", "a middle profile"}) {
+        const oracle::Scenario& scenario = oracle::expected().scenario(QString::fromUtf8(name));
+        QTest::newRow(name) << oracle::toAnswers(scenario.answers)
+                            << QStringLiteral("%1 of %2")
+                                   .arg(scenario.totalScore)
+                                   .arg(oracle::expected().maximumScore);
+    }
 }
 
 void TestResultForm::shouldTellAScreenReaderWhatTheScoreBarShows()
