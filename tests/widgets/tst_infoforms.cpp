@@ -4,6 +4,7 @@
 #include "InfoFormControls.h"
 #include "ModalDriver.h"
 #include "OtherSoftFormControls.h"
+#include "TextFit.h"
 #include "WellDoFormControls.h"
 #include "forms/InfoUnit.h"
 #include "forms/OtherSoftUnit.h"
@@ -19,14 +20,6 @@
 #include <functional>
 
 namespace {
-
-// Whether a label's text, wrapped to its width, stays inside its box.
-bool fitsItsBox(const QLabel* label)
-{
-    if (!label->wordWrap())
-        return label->sizeHint().width() <= label->width();
-    return label->heightForWidth(label->width()) <= label->height();
-}
 
 // A strong red of any lightness.
 bool isRed(const QColor& colour)
@@ -196,7 +189,7 @@ void TestInfoForms::shouldKeepEveryTextInsideItsBox()
     TWellDoForm guidance;
     for (QWidget* form : std::initializer_list<QWidget*>{&about, &others, &guidance}) {
         for (const QLabel* label : form->findChildren<QLabel*>()) {
-            QVERIFY2(fitsItsBox(label),
+            QVERIFY2(textfit::fitsItsBox(label),
                      qPrintable(form->objectName() + QLatin1Char('.') + label->objectName()));
         }
     }

@@ -3,6 +3,7 @@
 #include "MainFormControls.h"
 #include "ModalDriver.h"
 #include "ResultFormControls.h"
+#include "TextFit.h"
 #include "app/WindowSet.h"
 #include "forms/LorentzUnit.h"
 #include "forms/MainUnit.h"
@@ -52,68 +53,6 @@ struct WindowsIn {
 
     std::unique_ptr<WindowSet> windows;
 };
-
-QString name(const QWidget* widget)
-{
-    return widget->window()->objectName() + QLatin1Char('.') + widget->objectName();
-}
-
-// What does not fit its box in a shown window: each entry names the control and its text.
-QStringList overflowing(QWidget* window)
-{
-    QStringList found;
-    const QRect inside = window->rect();
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(window) || label->text().isEmpty() || !label->pixmap().isNull())
-            continue;
-        const QRect box(label->mapTo(window, QPoint(0, 0)), label->size());
-        const bool fits = label->wordWrap()
-                              ? label->heightForWidth(label->width()) <= label->height()
-                              : label->sizeHint().width() <= label->width();
-        if (!fits || !inside.contains(box))
-            found.append(name(label) + QStringLiteral(": ") + label->text());
-        // A question's label ends before its list.
-        if (QWidget* buddy = label->buddy(); buddy &&
-                                             buddy->parentWidget() == label->parentWidget() &&
-                                             label->geometry().right() >= buddy->x())
-            found.append(name(label) + QStringLiteral(" runs into its list: ") + label->text());
-    }
-    for (QPushButton* button : window->findChildren<QPushButton*>()) {
-        if (!button->isVisibleTo(window))
-            continue;
-        QStyleOptionButton option;
-        option.initFrom(button);
-        const QRect contents =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        QString text = button->text();
-        text.remove(QLatin1Char('&'));
-        const int iconWidth = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-        if (button->fontMetrics().horizontalAdvance(text) + iconWidth > contents.width())
-            found.append(name(button) + QStringLiteral(": ") + button->text());
-    }
-    // The open list is at least as wide as the closed one, and as wide as its widest item
-    // needs; a few pixels go to the margins around each item's text.
-    constexpr int ItemMargins = 12;
-    for (QComboBox* list : window->findChildren<QComboBox*>()) {
-        list->showPopup();
-        QAbstractItemView* items = list->view();
-        for (int row = 0; row < list->count(); ++row) {
-            const int width = items->fontMetrics().horizontalAdvance(list->itemText(row));
-            if (width + ItemMargins > items->viewport()->width())
-                found.append(name(list) + QStringLiteral(": ") + list->itemText(row));
-        }
-        list->hidePopup();
-    }
-    for (QTabWidget* pages : window->findChildren<QTabWidget*>()) {
-        if (pages->tabBar()->sizeHint().width() > pages->width())
-            found.append(name(pages) + QStringLiteral(": ") + pages->tabText(0));
-    }
-    if (auto* menus = window->findChild<QMenuBar*>()) {
-        if (menus->sizeHint().width() > window->width())
-            found.append(name(menus) + QStringLiteral(": wider than the window"));
-    }
-    return found;
-}
 
 } // namespace
 
@@ -228,10 +167,10 @@ void TestLanguages::shouldFitEveryTextInItsBox()
     for (QWidget* window : in.windows->windows()) {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        found += overflowing(window);
+        found += textfit::overflowing(window);
         if (window == in.windows->forms().VerdictForm) {
             ResultFormControls(*window).details->setChecked(true);
-            found += overflowing(window);
+            found += textfit::overflowing(window);
         }
         window->hide();
     }

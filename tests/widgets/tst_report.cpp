@@ -27,11 +27,6 @@ namespace {
 constexpr int _ = risk::NoAnswer;
 const QDate ReportDate(2026, 3, 5);
 
-QString fromTable(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Lets no file of this process grow beyond a few bytes while it lives, the way a full disk
 // refuses what does not fit.
 class FullDisk {
@@ -156,19 +151,19 @@ void TestReport::shouldWriteEveryAnswerAsText()
     // Each question's row on some page, below the headings of that page: its label, the answer,
     // the points and the most it could count.
     QList<bool> showsARow(pages.size(), false);
-    const auto& questions = risk::questionnaire();
+    const auto& questions = oracle::expected().questions;
     for (std::size_t i = 0; i < risk::QuestionCount; ++i) {
-        const risk::Question& question = questions[i];
+        const oracle::Question& question = questions.at(qsizetype(i));
         const int answer = answers[i];
-        const QString answerText =
-            answer == _ ? QStringLiteral("not answered: counted at %1 point%2")
-                              .arg(question.UnansweredPoints)
-                              .arg(question.UnansweredPoints == 1 ? "" : "s")
-                        : fromTable(question.options[static_cast<std::size_t>(answer)].text);
+        const QString answerText = answer == _
+                                       ? QStringLiteral("not answered: counted at %1 point%2")
+                                             .arg(question.unansweredPoints)
+                                             .arg(question.unansweredPoints == 1 ? "" : "s")
+                                       : question.options.at(answer).text;
         const QString row = withoutBlanks(QStringLiteral("%1 %2 %3 %4")
-                                              .arg(fromTable(question.label), answerText)
-                                              .arg(evaluation.QuestionPoints[i])
-                                              .arg(question.UnansweredPoints));
+                                              .arg(question.label, answerText)
+                                              .arg(oracle::pointsFor(qsizetype(i), answer))
+                                              .arg(oracle::mostPointsOf(qsizetype(i))));
         const auto page =
             std::find_if(pagesWithoutBlanks.cbegin(), pagesWithoutBlanks.cend(),
                          [&row](const QString& onPage) { return onPage.contains(row); });

@@ -49,21 +49,16 @@ Shown present(TVerdictForm& form, const risk::Answers& answers, int* result = nu
     return shown;
 }
 
-QString fromTable(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// What a question's row should say of its answer, from the questionnaire itself.
+// What a question's row should say of its answer.
 QString answerText(std::size_t question, int answer)
 {
-    const risk::Question& asked = risk::questionnaire()[question];
-    if (answer < 0 || static_cast<std::size_t>(answer) >= asked.options.size()) {
-        return asked.UnansweredPoints == 1 ? QStringLiteral("not answered: counted at 1 point")
+    const oracle::Question& asked = oracle::expected().questions.at(qsizetype(question));
+    if (answer < 0 || answer >= asked.options.size()) {
+        return asked.unansweredPoints == 1 ? QStringLiteral("not answered: counted at 1 point")
                                            : QStringLiteral("not answered: counted at %1 points")
-                                                 .arg(asked.UnansweredPoints);
+                                                 .arg(asked.unansweredPoints);
     }
-    return fromTable(asked.options[static_cast<std::size_t>(answer)].text);
+    return asked.options.at(answer).text;
 }
 
 // The window's state while its details are closed: nothing but the buttons has moved.
@@ -417,25 +412,36 @@ void TestResultForm::shouldShowWhereThePointsComeFrom()
     for (int column = 0; column < table->columnCount(); ++column)
         headings.append(table->horizontalHeaderItem(column)->text());
     QCOMPARE(headings, (QStringList{"Question", "Answer", "Points", "At most"}));
-    const auto& questions = risk::questionnaire();
+    const auto& questions = oracle::expected().questions;
     for (std::size_t i = 0; i < risk::QuestionCount; ++i) {
         const int row = static_cast<int>(i);
-        QCOMPARE(table->item(row, 0)->text(), fromTable(questions[i].label));
+        const auto question = qsizetype(i);
+        QCOMPARE(table->item(row, 0)->text(), questions.at(question).label);
         QCOMPARE(table->item(row, 1)->text(), answerText(i, answers[i]));
-        QCOMPARE(table->item(row, 2)->text(), QString::number(evaluation.QuestionPoints[i]));
-        QCOMPARE(table->item(row, 3)->text(), QString::number(questions[i].UnansweredPoints));
+        QCOMPARE(table->item(row, 2)->text(),
+                 QString::number(oracle::pointsFor(question, answers[i])));
+        QCOMPARE(table->item(row, 3)->text(), QString::number(oracle::mostPointsOf(question)));
         // Every row is shown whole, with no scrolling.
         for (int column : {0, 3}) {
             const QRect cell = table->visualRect(table->model()->index(row, column));
             QVERIFY(table->viewport()->rect().contains(cell));
         }
     }
+    const qsizetype fixedCount = oracle::expected().fixedFactorCount;
+    const qsizetype questionCount = oracle::expected().questions.size();
+    int fixed = 0;
+    int modifiable = 0;
+    for (qsizetype question = 0; question < questionCount; ++question)
+        (question < fixedCount ? fixed : modifiable) +=
+            oracle::pointsFor(question, answers[std::size_t(question)]);
     QCOMPARE(details.fixedSubtotal->text(),
-             QStringLiteral("What cannot be changed (the first three questions): %1 of 22 points")
-                 .arg(evaluation.FixedSubtotal));
+             QStringLiteral("What cannot be changed (the first three questions): %1 of %2 points")
+                 .arg(fixed)
+                 .arg(oracle::mostPointsOf(0, fixedCount)));
     QCOMPARE(details.modifiableSubtotal->text(),
-             QStringLiteral("What you and your doctor can act on (the other six): %1 of 41 points")
-                 .arg(evaluation.ModifiableSubtotal));
+             QStringLiteral("What you and your doctor can act on (the other six): %1 of %2 points")
+                 .arg(modifiable)
+                 .arg(oracle::mostPointsOf(fixedCount, questionCount)));
     QCOMPARE(details.lowestScore->text(), lowestScore);
     QCOMPARE(details.lowestVerdict->text(), lowestVerdict);
     QCOMPARE(details.savings->isHidden(), savings == 0);
@@ -526,15 +532,16 @@ void TestResultForm::shouldReadTheRowsToAScreenReader()
         headings.append(cells->columnDescription(column));
     QCOMPARE(headings, (QStringList{"Question", "Answer", "Points", "At most"}));
 
-    const auto& questions = risk::questionnaire();
+    const auto& questions = oracle::expected().questions;
     for (std::size_t i = 0; i < risk::QuestionCount; ++i) {
         const int row = static_cast<int>(i);
+        const auto question = qsizetype(i);
         const QString said = cells->rowDescription(row);
-        QVERIFY2(said.startsWith(fromTable(questions[i].label) + ": " + answerText(i, answers[i])),
+        QVERIFY2(said.startsWith(questions.at(question).label + ": " + answerText(i, answers[i])),
                  qPrintable(said));
         QVERIFY2(said.endsWith(QStringLiteral("Points: %1 of %2.")
-                                   .arg(evaluation.QuestionPoints[i])
-                                   .arg(questions[i].UnansweredPoints)),
+                                   .arg(oracle::pointsFor(question, answers[i]))
+                                   .arg(oracle::mostPointsOf(question))),
                  qPrintable(said));
         QCOMPARE(cells->cellAt(row, 1)->text(QAccessible::Name), answerText(i, answers[i]));
     }
