@@ -42,6 +42,7 @@ void TLorentzForm::BitBtn2Click()
         idealWeight(height, static_cast<Gender>(ui->ComboBox->currentIndex()));
     // Heights up to 83 1/3 cm for a man and 50 cm for a woman give no weight at all.
     if (!(weight > 0))
+        //: %1: the height as the user typed it
         throw EConvertError(tr("'%1' is not a valid height").arg(isolated(typed)));
     ui->Label1->setResult(FormatFloat(u"###.##", weight) + QStringLiteral(" kg"));
     ui->Label1->adjustSize();

@@ -46,13 +46,19 @@ void TVerdictForm::fill(const risk::Evaluation& evaluation)
     ui->Label2->setText(risktext::verdict(evaluation.VerdictText));
     ui->Label2->adjustSize();
     ui->ProgressBar1->setValue(evaluation.TotalScore);
+    //: What a screen reader says of the score bar: %1 the score, %2 the most it can be
     ui->ProgressBar1->setAccessibleDescription(
         tr("%1 of %2").arg(evaluation.TotalScore).arg(ui->ProgressBar1->maximum()));
 
     m_text = std::make_unique<BreakdownText>(evaluation);
     const int unanswered = m_text->breakdown().unansweredCount;
-    ui->Details->setText(unanswered == 0 ? tr("&Details")
-                                         : tr("&Details (%1 unanswered)").arg(unanswered));
+    if (unanswered == 0) {
+        //: The button that opens the details
+        ui->Details->setText(tr("&Details"));
+    } else {
+        //: The button that opens the details, with the count of the questions left unanswered
+        ui->Details->setText(tr("&Details (%n unanswered)", nullptr, unanswered));
+    }
     if (m_details)
         m_details->fill(*m_text);
     if (m_detailsOpen)

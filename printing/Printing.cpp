@@ -11,6 +11,11 @@ namespace printing {
 
 namespace {
 
+// The texts of printing, translated in its own context.
+class Printing {
+    Q_DECLARE_TR_FUNCTIONS(Printing)
+};
+
 Entry loadEntry(const QStringList& folders)
 {
     QStringList reasons;
@@ -21,8 +26,9 @@ Entry loadEntry(const QStringList& folders)
             return entry;
         reasons.append(module.errorString());
     }
-    throw Exception(QCoreApplication::translate("Printing", "Printing is not available: %1")
-                        .arg(reasons.join(QStringLiteral("; "))));
+    //: %1: why the print module could not be loaded, as the system says it (in English)
+    throw Exception(
+        Printing::tr("Printing is not available: %1").arg(reasons.join(QStringLiteral("; "))));
 }
 
 } // namespace
@@ -44,8 +50,7 @@ bool printDocument(QWidget* parent, const QString& documentName, QPageSize::Page
     case Outcome::Refused:
         break;
     }
-    throw Exception(QCoreApplication::translate(
-        "Printing", "The report could not be printed: the printer refused the page"));
+    throw Exception(Printing::tr("The report could not be printed: the printer refused the page"));
 }
 
 } // namespace printing

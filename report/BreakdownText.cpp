@@ -27,6 +27,7 @@ QString BreakdownText::columnHeading(Column column)
     case PointsColumn:
         return tr("Points");
     case MostColumn:
+        //: Column heading: the most points the question can count
         return tr("At most");
     case ColumnCount:
         break;
@@ -66,6 +67,8 @@ QString BreakdownText::answer(std::size_t question) const
 
 QString BreakdownText::row(std::size_t question) const
 {
+    //: A row of the table as a screen reader reads it: %1 the question, %2 the answer, %3 the
+    //: points it counts, %4 the most it can count
     return tr("%1: %2. Points: %3 of %4.")
         .arg(cell(question, QuestionColumn), cell(question, AnswerColumn),
              cell(question, PointsColumn), cell(question, MostColumn));
@@ -73,6 +76,7 @@ QString BreakdownText::row(std::size_t question) const
 
 QString BreakdownText::fixedSubtotal() const
 {
+    //: %1: the points of the first three questions; %2: the most they can count
     return tr("What cannot be changed (the first three questions): %1 of %2 points")
         .arg(m_evaluation.FixedSubtotal)
         .arg(m_breakdown.fixedMost);
@@ -80,6 +84,7 @@ QString BreakdownText::fixedSubtotal() const
 
 QString BreakdownText::modifiableSubtotal() const
 {
+    //: %1: the points of the other six questions; %2: the most they can count
     return tr("What you and your doctor can act on (the other six): %1 of %2 points")
         .arg(m_evaluation.ModifiableSubtotal)
         .arg(m_breakdown.modifiableMost);
@@ -87,6 +92,7 @@ QString BreakdownText::modifiableSubtotal() const
 
 QString BreakdownText::lowestScore() const
 {
+    //: %1: the lowest score the six answers can reach; %2: the most any score can be
     return tr("Lowest score within reach by changing only those six answers: %1 / %2 points")
         .arg(m_breakdown.lowestReachableScore)
         .arg(risk::MaximumScore);
@@ -94,6 +100,7 @@ QString BreakdownText::lowestScore() const
 
 QString BreakdownText::lowestVerdict() const
 {
+    //: %1: the verdict sentence of the lowest score within reach
     return tr("At that score: %1").arg(risktext::verdict(m_breakdown.lowestReachableVerdict));
 }
 
@@ -112,6 +119,7 @@ QStringList BreakdownText::savings() const
         const QString label = risktext::question(question);
         const QString best =
             risktext::option(question.options[static_cast<std::size_t>(saving.bestAnswer)]);
+        //: %1: a question; %2: its answer that counts the fewest points
         lines.append(saving.points == 1 ? tr("%1: \"%2\" would save 1 point").arg(label, best)
                                         : tr("%1: \"%2\" would save %3 points")
                                               .arg(label, best, QString::number(saving.points)));

@@ -12,11 +12,16 @@
 
 namespace {
 
+// The texts of saving the report, translated in their own context.
+class PdfReport {
+    Q_DECLARE_TR_FUNCTIONS(PdfReport)
+};
+
 Exception saveFailure(const QString& path, const QString& reason)
 {
-    return Exception(
-        QCoreApplication::translate("PdfReport", "The report could not be saved as %1: %2")
-            .arg(isolated(QDir::toNativeSeparators(path)), reason));
+    //: %1: the file's path as the user chose it; %2: why it failed, as the system says it
+    return Exception(PdfReport::tr("The report could not be saved as %1: %2")
+                         .arg(isolated(QDir::toNativeSeparators(path)), reason));
 }
 
 } // namespace
@@ -38,14 +43,15 @@ void saveReportAsPdf(const QString& path, const BreakdownText& text, const QDate
     {
         QPdfWriter writer(&file);
         writer.setPageSize(QPageSize(paper));
-        writer.setTitle(QCoreApplication::translate("PdfReport", "Pulsora: cardiovascular risk"));
+        //: The title in the PDF file's properties, shown by PDF readers
+        writer.setTitle(PdfReport::tr("Pulsora: cardiovascular risk"));
         writer.setCreator(QStringLiteral("Pulsora"));
         painted = paintReport(writer, text, date);
     }
     if (!painted) {
         file.cancelWriting();
-        throw saveFailure(path,
-                          QCoreApplication::translate("PdfReport", "the page could not be drawn"));
+        //: Why the report could not be saved, after "The report could not be saved as ...:"
+        throw saveFailure(path, PdfReport::tr("the page could not be drawn"));
     }
     if (!file.commit())
         throw saveFailure(path, file.errorString());

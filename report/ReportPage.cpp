@@ -14,6 +14,11 @@
 
 namespace {
 
+// The report's own texts, translated in their own context.
+class ReportPage {
+    Q_DECLARE_TR_FUNCTIONS(ReportPage)
+};
+
 constexpr qreal MillimetresPerInch = 25.4;
 // The share of the table's width each column takes, in column order, on paper wide enough for
 // the number columns' headings.
@@ -256,11 +261,11 @@ bool paintReport(QPagedPaintDevice& device, const BreakdownText& text, const QDa
 
     page.paragraph(QStringLiteral("Pulsora"), reportFont(22, true));
     page.paragraph(
-        QCoreApplication::translate("ReportPage", "Self-assessment of cardiovascular risk"),
-        reportFont(12));
+        //: The report's subtitle, under the program's name
+        ReportPage::tr("Self-assessment of cardiovascular risk"), reportFont(12));
     page.skip(1);
-    page.paragraph(QCoreApplication::translate("ReportPage", "Date: %1")
-                       .arg(QLocale().toString(date, QLocale::LongFormat)),
+    //: %1: the day the report was made, in the locale's long date format
+    page.paragraph(ReportPage::tr("Date: %1").arg(QLocale().toString(date, QLocale::LongFormat)),
                    reportFont(10));
     page.rule(0.5);
     page.skip(2);
@@ -287,9 +292,8 @@ bool paintReport(QPagedPaintDevice& device, const BreakdownText& text, const QDa
     }
     page.skip(8);
     page.ruledParagraph(
-        QCoreApplication::translate("ReportPage",
-                                    "This score is only an indicative estimate, not a diagnosis. "
-                                    "Whatever it says, regular visits to your doctor matter."),
+        ReportPage::tr("This score is only an indicative estimate, not a diagnosis. "
+                       "Whatever it says, regular visits to your doctor matter."),
         reportFont(10, false, true));
     const bool ended = painter.end();
     return ended && page.succeeded();

@@ -13,6 +13,11 @@
 
 namespace {
 
+// The conversions' texts, translated in their own context.
+class TextConversion {
+    Q_DECLARE_TR_FUNCTIONS(TextConversion)
+};
+
 constexpr int SignificantDigits = 18; // what an extended-precision value holds in decimal
 constexpr int GeneralDigits = 15;     // the precision of the general scientific form
 
@@ -148,9 +153,9 @@ long double StrToFloat(const QString& text, const QLocale& locale)
 {
     if (const auto value = textToFloat(text, locale))
         return *value;
+    //: %1: the text as the user typed it
     throw EConvertError(
-        QCoreApplication::translate("TextConversion", "'%1' is not a valid floating point value")
-            .arg(isolated(text)));
+        TextConversion::tr("'%1' is not a valid floating point value").arg(isolated(text)));
 }
 
 QString FormatFloat(QStringView picture, long double value, const QLocale& locale)

@@ -24,6 +24,7 @@
     </message>
     <message>
         <source>At most</source>
+        <extracomment>Column heading: the most points the question can count</extracomment>
         <translation>Maximal</translation>
     </message>
     <message>
@@ -36,22 +37,27 @@
     </message>
     <message>
         <source>%1: %2. Points: %3 of %4.</source>
+        <extracomment>A row of the table as a screen reader reads it: %1 the question, %2 the answer, %3 the points it counts, %4 the most it can count</extracomment>
         <translation>%1: %2. Punkte: %3 von %4.</translation>
     </message>
     <message>
         <source>What cannot be changed (the first three questions): %1 of %2 points</source>
+        <extracomment>%1: the points of the first three questions; %2: the most they can count</extracomment>
         <translation>Was sich nicht ändern lässt (die ersten drei Fragen): %1 von %2 Punkten</translation>
     </message>
     <message>
         <source>What you and your doctor can act on (the other six): %1 of %2 points</source>
+        <extracomment>%1: the points of the other six questions; %2: the most they can count</extracomment>
         <translation>Worauf Sie und Ihr Arzt Einfluss haben (die übrigen sechs): %1 von %2 Punkten</translation>
     </message>
     <message>
         <source>Lowest score within reach by changing only those six answers: %1 / %2 points</source>
+        <extracomment>%1: the lowest score the six answers can reach; %2: the most any score can be</extracomment>
         <translation>Niedrigste erreichbare Punktzahl, wenn Sie nur diese sechs Antworten ändern: %1 / %2 Punkte</translation>
     </message>
     <message>
         <source>At that score: %1</source>
+        <extracomment>%1: the verdict sentence of the lowest score within reach</extracomment>
         <translation>Bei dieser Punktzahl: %1</translation>
     </message>
     <message>
@@ -64,6 +70,7 @@
     </message>
     <message>
         <source>%1: &quot;%2&quot; would save 1 point</source>
+        <extracomment>%1: a question; %2: its answer that counts the fewest points</extracomment>
         <translation>%1: „%2“ würde 1 Punkt sparen</translation>
     </message>
     <message>
@@ -75,14 +82,17 @@
     <name>PdfReport</name>
     <message>
         <source>The report could not be saved as %1: %2</source>
+        <extracomment>%1: the file&apos;s path as the user chose it; %2: why it failed, as the system says it</extracomment>
         <translation>Der Bericht konnte nicht als %1 gespeichert werden: %2</translation>
     </message>
     <message>
         <source>Pulsora: cardiovascular risk</source>
+        <extracomment>The title in the PDF file&apos;s properties, shown by PDF readers</extracomment>
         <translation>Pulsora: Herz-Kreislauf-Risiko</translation>
     </message>
     <message>
         <source>the page could not be drawn</source>
+        <extracomment>Why the report could not be saved, after &quot;The report could not be saved as ...:&quot;</extracomment>
         <translation>Die Seite konnte nicht gezeichnet werden</translation>
     </message>
 </context>
@@ -90,6 +100,7 @@
     <name>Printing</name>
     <message>
         <source>Printing is not available: %1</source>
+        <extracomment>%1: why the print module could not be loaded, as the system says it (in English)</extracomment>
         <translation>Drucken ist nicht möglich: %1</translation>
     </message>
     <message>
@@ -336,10 +347,12 @@
     <name>ReportPage</name>
     <message>
         <source>Self-assessment of cardiovascular risk</source>
+        <extracomment>The report&apos;s subtitle, under the program&apos;s name</extracomment>
         <translation>Selbsteinschätzung des Herz-Kreislauf-Risikos</translation>
     </message>
     <message>
         <source>Date: %1</source>
+        <extracomment>%1: the day the report was made, in the locale&apos;s long date format</extracomment>
         <translation>Datum: %1</translation>
     </message>
     <message>
@@ -459,6 +472,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid height</source>
+        <extracomment>%1: the height as the user typed it</extracomment>
         <translation>„%1“ ist keine gültige Größe</translation>
     </message>
 </context>
@@ -556,15 +570,21 @@
     </message>
     <message>
         <source>&amp;Details</source>
+        <extracomment>The button that opens the details</extracomment>
         <translation>&amp;Details</translation>
     </message>
     <message>
         <source>%1 of %2</source>
+        <extracomment>What a screen reader says of the score bar: %1 the score, %2 the most it can be</extracomment>
         <translation>%1 von %2</translation>
     </message>
-    <message>
-        <source>&amp;Details (%1 unanswered)</source>
-        <translation>&amp;Details (%1 unbeantwortet)</translation>
+    <message numerus="yes">
+        <source>&amp;Details (%n unanswered)</source>
+        <extracomment>The button that opens the details, with the count of the questions left unanswered</extracomment>
+        <translation>
+            <numerusform>&amp;Details (%n unbeantwortet)</numerusform>
+            <numerusform>&amp;Details (%n unbeantwortet)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -602,6 +622,7 @@
     <name>TextConversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
+        <extracomment>%1: the text as the user typed it</extracomment>
         <translation>„%1“ ist keine gültige Zahl</translation>
     </message>
 </context>

@@ -24,6 +24,7 @@
     </message>
     <message>
         <source>At most</source>
+        <extracomment>Column heading: the most points the question can count</extracomment>
         <translation>Maximum</translation>
     </message>
     <message>
@@ -36,22 +37,27 @@
     </message>
     <message>
         <source>%1: %2. Points: %3 of %4.</source>
+        <extracomment>A row of the table as a screen reader reads it: %1 the question, %2 the answer, %3 the points it counts, %4 the most it can count</extracomment>
         <translation>%1 — %2. Points&#xa0;: %3 sur %4.</translation>
     </message>
     <message>
         <source>What cannot be changed (the first three questions): %1 of %2 points</source>
+        <extracomment>%1: the points of the first three questions; %2: the most they can count</extracomment>
         <translation>Ce qui ne peut pas changer (les trois premières questions)&#xa0;: %1 sur %2 points</translation>
     </message>
     <message>
         <source>What you and your doctor can act on (the other six): %1 of %2 points</source>
+        <extracomment>%1: the points of the other six questions; %2: the most they can count</extracomment>
         <translation>Ce sur quoi vous et votre médecin pouvez agir (les six autres)&#xa0;: %1 sur %2 points</translation>
     </message>
     <message>
         <source>Lowest score within reach by changing only those six answers: %1 / %2 points</source>
+        <extracomment>%1: the lowest score the six answers can reach; %2: the most any score can be</extracomment>
         <translation>Score le plus bas possible en changeant seulement ces six réponses&#xa0;: %1 / %2 points</translation>
     </message>
     <message>
         <source>At that score: %1</source>
+        <extracomment>%1: the verdict sentence of the lowest score within reach</extracomment>
         <translation>Résultat pour ce score&#xa0;: %1</translation>
     </message>
     <message>
@@ -64,6 +70,7 @@
     </message>
     <message>
         <source>%1: &quot;%2&quot; would save 1 point</source>
+        <extracomment>%1: a question; %2: its answer that counts the fewest points</extracomment>
         <translation>%1 — répondre «&#xa0;%2&#xa0;» enlèverait 1 point</translation>
     </message>
     <message>
@@ -75,14 +82,17 @@
     <name>PdfReport</name>
     <message>
         <source>The report could not be saved as %1: %2</source>
+        <extracomment>%1: the file&apos;s path as the user chose it; %2: why it failed, as the system says it</extracomment>
         <translation>Le rapport n’a pas pu être enregistré sous %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Pulsora: cardiovascular risk</source>
+        <extracomment>The title in the PDF file&apos;s properties, shown by PDF readers</extracomment>
         <translation>Pulsora&#xa0;: risque cardiovasculaire</translation>
     </message>
     <message>
         <source>the page could not be drawn</source>
+        <extracomment>Why the report could not be saved, after &quot;The report could not be saved as ...:&quot;</extracomment>
         <translation>la page n’a pas pu être générée</translation>
     </message>
 </context>
@@ -90,6 +100,7 @@
     <name>Printing</name>
     <message>
         <source>Printing is not available: %1</source>
+        <extracomment>%1: why the print module could not be loaded, as the system says it (in English)</extracomment>
         <translation>L’impression n’est pas disponible&#xa0;: %1</translation>
     </message>
     <message>
@@ -336,10 +347,12 @@
     <name>ReportPage</name>
     <message>
         <source>Self-assessment of cardiovascular risk</source>
+        <extracomment>The report&apos;s subtitle, under the program&apos;s name</extracomment>
         <translation>Autoévaluation du risque cardiovasculaire</translation>
     </message>
     <message>
         <source>Date: %1</source>
+        <extracomment>%1: the day the report was made, in the locale&apos;s long date format</extracomment>
         <translation>Date&#xa0;: %1</translation>
     </message>
     <message>
@@ -459,6 +472,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid height</source>
+        <extracomment>%1: the height as the user typed it</extracomment>
         <translation>«&#xa0;%1&#xa0;» n’est pas une taille valide</translation>
     </message>
 </context>
@@ -556,15 +570,21 @@
     </message>
     <message>
         <source>&amp;Details</source>
+        <extracomment>The button that opens the details</extracomment>
         <translation>&amp;Détails</translation>
     </message>
     <message>
         <source>%1 of %2</source>
+        <extracomment>What a screen reader says of the score bar: %1 the score, %2 the most it can be</extracomment>
         <translation>%1 sur %2</translation>
     </message>
-    <message>
-        <source>&amp;Details (%1 unanswered)</source>
-        <translation>&amp;Détails (%1 sans réponse)</translation>
+    <message numerus="yes">
+        <source>&amp;Details (%n unanswered)</source>
+        <extracomment>The button that opens the details, with the count of the questions left unanswered</extracomment>
+        <translation>
+            <numerusform>&amp;Détails (%n sans réponse)</numerusform>
+            <numerusform>&amp;Détails (%n sans réponse)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -602,6 +622,7 @@
     <name>TextConversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
+        <extracomment>%1: the text as the user typed it</extracomment>
         <translation>«&#xa0;%1&#xa0;» n’est pas un nombre valide</translation>
     </message>
 </context>

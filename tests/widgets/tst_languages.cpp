@@ -64,6 +64,8 @@ private Q_SLOTS:
     void shouldSpeakTheDesktopsLanguage();
     void shouldFitEveryTextInItsBox_data();
     void shouldFitEveryTextInItsBox();
+    void shouldCountTheUnansweredQuestions_data();
+    void shouldCountTheUnansweredQuestions();
 };
 
 void TestLanguages::shouldSpeakTheDesktopsLanguage_data()
@@ -176,6 +178,34 @@ void TestLanguages::shouldFitEveryTextInItsBox()
     }
 
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+void TestLanguages::shouldCountTheUnansweredQuestions_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("unanswered");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("English, one") << "en" << 1 << "&Details (1 unanswered)";
+    QTest::newRow("English, nine") << "en" << 9 << "&Details (9 unanswered)";
+    QTest::newRow("French, one") << "fr" << 1 << QStringLiteral(u"&Détails (1 sans réponse)");
+    QTest::newRow("French, two") << "fr" << 2 << QStringLiteral(u"&Détails (2 sans réponse)");
+    QTest::newRow("German, one") << "de" << 1 << "&Details (1 unbeantwortet)";
+    QTest::newRow("German, two") << "de" << 2 << "&Details (2 unbeantwortet)";
+}
+
+void TestLanguages::shouldCountTheUnansweredQuestions()
+{
+    QFETCH(QString, language);
+    QFETCH(int, unanswered);
+    QFETCH(QString, caption);
+    const WindowsIn in({language});
+    risk::Answers answers{};
+    for (int question = 0; question < unanswered; ++question)
+        answers[std::size_t(question)] = risk::NoAnswer;
+
+    in.windows->forms().VerdictForm->fill(risk::evaluate(answers));
+
+    QCOMPARE(ResultFormControls(*in.windows->forms().VerdictForm).details->text(), caption);
 }
 
 // The application object shows the messages.
