@@ -4,9 +4,11 @@
 #   debian13.sh run [COMMAND...]   the command in the copy's folder; `make test WERROR=ON` if none
 #   debian13.sh remove             unmounts and removes the chroot
 # The chroot is made once and kept for later runs under PULSORA_DEBIAN13_ROOT (default
-# /var/cache/pulsora/debian13), so that only the first run downloads the system and its packages.
-# With PULSORA_DEBIAN13_KEEP=no it is removed after the run, as it is when the disk that holds it
-# has less than PULSORA_DEBIAN13_MIN_FREE_GIB (default 4) left then.
+# /var/cache/pulsora/debian13), so that only the first run downloads the system and its packages;
+# a run upgrades it when its last upgrade is a week old. With PULSORA_DEBIAN13_KEEP=no it is
+# removed after the run, as it is when the disk that holds it has less than
+# PULSORA_DEBIAN13_MIN_FREE_GIB (default 4) left then. The packages come from the Debian archive
+# this machine's apt uses, or from PULSORA_DEBIAN13_MIRROR.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -15,29 +17,45 @@ root=$(realpath -m "${PULSORA_DEBIAN13_ROOT:-/var/cache/pulsora/debian13}")
 keep=${PULSORA_DEBIAN13_KEEP:-yes}
 min_free_gib=${PULSORA_DEBIAN13_MIN_FREE_GIB:-4}
 copy=/work/pulsora
+# The chroots this script made carry this file; it removes no other folder.
+made_here=.pulsora-debian13
+ready=.pulsora-ready
 
 usage() {
-    sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//' >&2
+    sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//' >&2
     exit 2
 }
 [ $# -gt 0 ] || usage
 action=$1
 shift
 
+case $root in
+    / | *[[:space:]]*)
+        echo "debian13: '$root' cannot hold the chroot" >&2
+        exit 2
+        ;;
+esac
+
 if [ "$(id -u)" -ne 0 ]; then
-    exec sudo --preserve-env=PULSORA_DEBIAN13_ROOT,PULSORA_DEBIAN13_KEEP,PULSORA_DEBIAN13_MIN_FREE_GIB,CI \
+    exec sudo --preserve-env=PULSORA_DEBIAN13_ROOT,PULSORA_DEBIAN13_KEEP,PULSORA_DEBIAN13_MIN_FREE_GIB,PULSORA_DEBIAN13_MIRROR,CI,http_proxy,https_proxy,no_proxy \
         "$0" "$action" "$@"
 fi
 
-# The package registry this machine already uses: the first Debian archive of its apt sources
-# that is not the security one.
+# The Debian archive this machine's apt already uses (the first one of its sources that serves
+# Debian itself, not its security updates), unless one is named.
 mirror() {
+    if [ -n "${PULSORA_DEBIAN13_MIRROR:-}" ]; then
+        echo "$PULSORA_DEBIAN13_MIRROR"
+        return
+    fi
     local uri
-    uri=$(grep -hE '^[[:space:]]*URIs:' /etc/apt/sources.list.d/*.sources 2>/dev/null |
-        awk '{ for (i = 2; i <= NF; i++) print $i }' | grep -v security | head -n1 || true)
-    if [ -z "$uri" ] && [ -f /etc/apt/sources.list ]; then
-        uri=$(awk '$1 == "deb" && $0 !~ /security/ { for (i = 2; i <= NF; i++) if ($i ~ /:\/\//) { print $i; exit } }' \
-            /etc/apt/sources.list)
+    uri=$(cat /etc/apt/sources.list.d/*.sources 2>/dev/null |
+        awk '/^[[:space:]]*URIs:/ { for (i = 2; i <= NF; i++) print $i }' |
+        grep -E '/debian/?$' | head -n1 || true)
+    if [ -z "$uri" ]; then
+        uri=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+            awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i ~ /:\/\//) { print $i; break } }' |
+            grep -E '/debian/?$' | head -n1 || true)
     fi
     echo "${uri:-http://deb.debian.org/debian}"
 }
@@ -50,41 +68,54 @@ mounted_below() {
 # Ends what is still running inside (a server a test left behind would keep its mounts busy),
 # then unmounts everything below the chroot.
 release() {
-    local target=$1 pid
+    local target=$1 pid point
     [ -d "$target" ] || return 0
     for pid in $(ls /proc | grep -E '^[0-9]+$'); do
         if [ "$(readlink "/proc/$pid/root" 2>/dev/null)" = "$target" ]; then
             kill -KILL "$pid" 2>/dev/null || true
         fi
     done
-    local point
     for point in $(mounted_below "$target"); do
         umount "$point" 2>/dev/null || umount --lazy "$point"
     done
 }
 
-remove_root() {
-    release "$root"
-    if [ -n "$(mounted_below "$root")" ]; then
-        echo "debian13: $root still has mounts; not removing it" >&2
+# Removes a chroot of this script's, or what is left of one that was being made.
+remove_made() {
+    local target=$1
+    [ -e "$target" ] || return 0
+    if [ ! -e "$target/$made_here" ] && [ ! -e "$target/$ready" ]; then
+        echo "debian13: $target was not made by this script; leaving it alone" >&2
         return 1
     fi
-    rm -rf --one-file-system "$root" "$root.partial"
+    release "$target"
+    if [ -n "$(mounted_below "$target")" ]; then
+        echo "debian13: $target still has mounts; not removing it" >&2
+        return 1
+    fi
+    rm -rf --one-file-system "$target"
+}
+
+remove_root() {
+    remove_made "$root.partial"
+    remove_made "$root"
 }
 
 create_root() {
-    [ -f "$root/.pulsora-ready" ] && return 0
-    "$here/install-deps.sh" chroot
+    [ -f "$root/$ready" ] && return 0
+    "$here/install-deps.sh" chroot 9>&-
     remove_root
     local from
     from=$(mirror)
     echo "debian13: making a Debian 13 system in $root from $from"
-    debootstrap --variant=minbase trixie "$root.partial" "$from"
+    mkdir -p "$root.partial"
+    touch "$root.partial/$made_here"
+    debootstrap --variant=minbase trixie "$root.partial" "$from" 9>&-
     # No service of an installed package starts inside: it would outlive the run.
     printf '#!/bin/sh\nexit 101\n' > "$root.partial/usr/sbin/policy-rc.d"
     chmod 755 "$root.partial/usr/sbin/policy-rc.d"
     mv "$root.partial" "$root"
-    touch "$root/.pulsora-ready"
+    touch "$root/$ready"
 }
 
 bind_system() {
@@ -118,22 +149,47 @@ enough_room() {
     [ "$free_kib" -ge $((min_free_gib * 1024 * 1024)) ]
 }
 
+inside() {
+    chroot "$root" /usr/bin/env -i \
+        HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" DEBIAN_FRONTEND=noninteractive \
+        http_proxy="${http_proxy:-}" https_proxy="${https_proxy:-}" no_proxy="${no_proxy:-}" \
+        "$@" 9>&-
+}
+
+# A week after its last upgrade, the kept system takes the release's updates.
+upgrade_if_old() {
+    if [ -n "$(find "$root/$ready" -mtime +6 2>/dev/null)" ]; then
+        echo "debian13: upgrading $root"
+        inside apt-get update -q
+        inside apt-get upgrade -y -q
+        touch "$root/$ready"
+    fi
+}
+
+# Called on every way out of a run: nothing keeps running inside and nothing stays mounted.
+finish() {
+    release "$root"
+}
+
 run_inside() {
     local command=("$@")
     [ ${#command[@]} -gt 0 ] || command=(make test WERROR=ON)
     create_root
-    trap 'release "$root"' EXIT
-    trap 'exit 130' INT TERM
+    trap finish EXIT
+    # A signal ends the command inside at once; the shell waits for the command in the
+    # background, so that it can act on the signal while the suite runs.
+    trap 'finish; exit 130' INT
+    trap 'finish; exit 143' TERM
     bind_system
+    upgrade_if_old
     copy_tree
     local status=0
-    chroot "$root" /usr/bin/env -i \
-        HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" \
-        /bin/bash -c 'cd "$1" && shift && scripts/install-deps.sh build && "$@"' \
-        debian13 "$copy" "${command[@]}" || status=$?
-    release "$root"
-    trap - EXIT
+    inside /bin/bash -c 'cd "$1" && shift && scripts/install-deps.sh build && "$@"' \
+        debian13 "$copy" "${command[@]}" &
+    wait $! || status=$?
+    finish
+    trap - EXIT INT TERM
     if [ "$keep" = no ] || ! enough_room; then
         echo "debian13: removing $root"
         remove_root
@@ -143,7 +199,8 @@ run_inside() {
     return "$status"
 }
 
-# One run at a time on the same chroot.
+# One run at a time on the same chroot. The lock is not handed to the commands inside, so that
+# nothing left behind by a killed run can hold it.
 mkdir -p "$(dirname "$root")"
 exec 9>"$root.lock"
 if ! flock --nonblock 9; then
