@@ -12,8 +12,8 @@ from pyatspi import (ROLE_COMBO_BOX, ROLE_LABEL, ROLE_MENU_ITEM, ROLE_NOTIFICATI
 from gi.repository import GLib
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import (MAIN, answer_of, check, check_equal, descendants, find, keys, labelled_by,
-                     press, run_tests, wait_for)
+from harness import (MAIN, Failure, answer_of, check, check_equal, descendants, find, keys,
+                     labelled_by, press, run_tests, wait_for)
 
 WEIGHT = "What is your ideal weight ?"
 ABOUT = "Info..."
@@ -125,12 +125,16 @@ SELECTION_CASES = [
     ("nor two after it", "rows", "isChildSelected", "count+1", False, 3),
     ("the combo box's child is no answer", "combo", "isChildSelected", 0, False, 3),
     ("the selected row kept", "rows", "deselectChild", 3, True, 3),
+    ("still one row selected", "rows", "nSelectedChildren", None, 1, 3),
+    ("and it is the answer's", "rows", "isChildSelected", 3, True, 3),
     ("another row kept", "rows", "deselectChild", 0, True, 3),
     ("no row after the last to deselect", "rows", "deselectChild", "count", False, 3),
     ("no row before the first to deselect", "rows", "deselectChild", -1, False, 3),
     ("the selection kept", "rows", "deselectSelectedChild", 0, True, 3),
     ("no second selection to deselect", "rows", "deselectSelectedChild", 1, False, 3),
     ("the answer kept when cleared", "rows", "clearSelection", None, True, 3),
+    ("the row selected again", "rows", "nSelectedChildren", None, 1, 3),
+    ("the answer's row again", "rows", "isChildSelected", 3, True, 3),
     ("the answer kept when all are asked for", "rows", "selectAll", None, True, 3),
     ("the combo box keeps its answer", "combo", "deselectSelectedChild", 0, False, 3),
     ("the combo box keeps it when cleared", "combo", "clearSelection", None, False, 3),
@@ -151,15 +155,25 @@ def test_lists_answer_every_selection_request(program):
     for what, target, request, argument, expected, answer in SELECTION_CASES:
         case = f"{what}: {target}.{request}({'' if argument is None else argument})"
         selection = (combo if target == "combo" else rows).querySelection()
-        if request == "nSelectedChildren":
-            reply = selection.nSelectedChildren
-        else:
+        if request == "getSelectedChild":
+            expected = None if expected is None else (names[expected], expected)
+
+        def ask():
+            if request == "nSelectedChildren":
+                return selection.nSelectedChildren
             arguments = [] if argument is None else [place.get(argument, argument)]
             reply = getattr(selection, request)(*arguments)
-        if request == "getSelectedChild":
-            reply = name_of(reply)
-            expected = None if expected is None else (names[expected], expected)
-        check_equal(reply, expected, case)
+            return name_of(reply) if request == "getSelectedChild" else reply
+
+        if request in ("nSelectedChildren", "getSelectedChild", "isChildSelected"):
+            # A question changes nothing: asked again until a request before it has been
+            # carried out (a cleared selection comes back once that request is over).
+            try:
+                wait_for(case, lambda: ask() == expected, timeout=5)
+            except Failure:
+                check_equal(ask(), expected, case)
+        else:
+            check_equal(ask(), expected, case)
         row = place.get(answer, answer)
         wait_for(f"the answer after {case}",
                  lambda: answer_of(lists(program)[4]) == ("" if row is None else names[row]))

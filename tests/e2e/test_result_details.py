@@ -31,10 +31,9 @@ EXPECTED = scenario("food and work and sport left open")
 def row_of(question, answer, points):
     """A row of the table as the program must show it: question, answer, points, at most."""
     asked = ORACLE["questions"][question]
-    most = max([asked["unansweredPoints"]] + [option["points"] for option in asked["options"]])
-    shown = (option_text(question, answer) if answer >= 0
-             else f"not answered: counted at {points} points")
-    return asked["label"], shown, points, most
+    counted = "1 point" if points == 1 else f"{points} points"
+    shown = option_text(question, answer) if answer >= 0 else f"not answered: counted at {counted}"
+    return asked["label"], shown, points, asked["mostPoints"]
 
 
 ROWS = [row_of(question, answer, points) for question, (answer, points)

@@ -2,7 +2,6 @@
 #include "risk/Breakdown.h"
 
 #include <QTest>
-#include <algorithm>
 
 using namespace risk;
 
@@ -96,15 +95,10 @@ void TestBreakdown::shouldMeasureEveryQuestionAgainstWhatItCountsUnanswered()
     const Breakdown breakdown = breakdownOf(
         evaluate(oracle::toAnswers(oracle::expected().scenario("lowest answers").answers)));
 
-    // The most a question counts is what it counts unanswered, or its worst answer if more.
     QList<int> most;
     QList<int> expected;
-    for (const oracle::Question& question : oracle::expected().questions) {
-        int worst = question.unansweredPoints;
-        for (const oracle::Option& option : question.options)
-            worst = std::max(worst, option.points);
-        expected.append(worst);
-    }
+    for (const oracle::Question& question : oracle::expected().questions)
+        expected.append(question.mostPoints);
     for (const QuestionShare& share : breakdown.shares)
         most.append(share.mostPoints);
     QCOMPARE(most, expected);

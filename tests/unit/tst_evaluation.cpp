@@ -18,17 +18,6 @@ QList<int> toList(const std::array<int, QuestionCount>& values)
     return {values.begin(), values.end()};
 }
 
-// The answers as they count: an index that names none of its question's options counts as none.
-QList<int> countedAnswers(const QList<int>& answers)
-{
-    QList<int> counted;
-    for (qsizetype i = 0; i < answers.size(); ++i) {
-        const qsizetype options = oracle::expected().questions[i].options.size();
-        counted.append(answers[i] >= 0 && answers[i] < options ? answers[i] : NoAnswer);
-    }
-    return counted;
-}
-
 QString fromTable(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -50,6 +39,8 @@ private Q_SLOTS:
     void shouldCountIndicesNamingNoOptionAsUnanswered();
     void shouldPickVerdictByBand_data();
     void shouldPickVerdictByBand();
+    void shouldPutTheNumbersWhereTheLineSays_data();
+    void shouldPutTheNumbersWhereTheLineSays();
     void shouldKeepNothingBetweenEvaluations();
     void shouldNeverLetASkippedQuestionScoreBelowItsWorstAnswer();
 };
@@ -67,9 +58,9 @@ void TestEvaluation::shouldScoreAnswers_data()
 
     for (const oracle::Scenario& scenario : oracle::expected().scenarios) {
         QTest::newRow(qPrintable(scenario.name))
-            << oracle::toAnswers(scenario.answers) << countedAnswers(scenario.answers)
-            << scenario.points << scenario.fixedSubtotal << scenario.modifiableSubtotal
-            << scenario.totalScore << scenario.verdict << scenario.scoreLine;
+            << oracle::toAnswers(scenario.answers) << scenario.counted << scenario.points
+            << scenario.fixedSubtotal << scenario.modifiableSubtotal << scenario.totalScore
+            << scenario.verdict << scenario.scoreLine;
     }
 }
 
@@ -193,6 +184,34 @@ void TestEvaluation::shouldPickVerdictByBand()
     QFETCH(QString, verdict);
 
     QCOMPARE(QString::fromUtf8(verdictFor(total)), verdict);
+}
+
+// A translated score line may put the total and the maximum in either order.
+void TestEvaluation::shouldPutTheNumbersWhereTheLineSays_data()
+{
+    QTest::addColumn<QString>("lineTemplate");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<QString>("line");
+    const int most = oracle::expected().maximumScore;
+    QTest::newRow("total first") << "You have scored %1 / %2 points" << 34
+                                 << QStringLiteral("You have scored 34 / %1 points").arg(most);
+    QTest::newRow("maximum first")
+        << "Of %2 points you have %1" << 7 << QStringLiteral("Of %1 points you have 7").arg(most);
+    QTest::newRow("no maximum") << "Score: %1" << 12 << "Score: 12";
+    QTest::newRow("no numbers") << "Scored" << 12 << "Scored";
+}
+
+void TestEvaluation::shouldPutTheNumbersWhereTheLineSays()
+{
+    QFETCH(QString, lineTemplate);
+    QFETCH(int, total);
+    QFETCH(QString, line);
+    const QByteArray utf8 = lineTemplate.toUtf8();
+
+    const std::string built =
+        scoreLine(total, std::string_view(utf8.constData(), std::size_t(utf8.size())));
+
+    QCOMPARE(QString::fromStdString(built), line);
 }
 
 void TestEvaluation::shouldKeepNothingBetweenEvaluations()

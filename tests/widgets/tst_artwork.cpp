@@ -12,6 +12,13 @@
 
 namespace {
 
+// What the build decided for this Qt version (cmake/QtVersions.cmake).
+#ifdef PULSORA_PNG_ICON_ENGINE
+constexpr bool OwnIconEngine = true;
+#else
+constexpr bool OwnIconEngine = false;
+#endif
+
 bool imageFormatPluginLoaded()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
@@ -75,7 +82,8 @@ private:
 void TestArtwork::initTestCase()
 {
     QCOMPARE(qApp->devicePixelRatio(), 2.0); // set in main(), so that icons take their twins
-    m_ownIconEngine = installArtworkIcons();
+    QCOMPARE(installArtworkIcons(), OwnIconEngine);
+    m_ownIconEngine = OwnIconEngine;
 }
 
 void TestArtwork::shouldReadTheArtworkWithoutImageFormatPlugins()
