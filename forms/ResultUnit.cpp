@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QShortcut>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -28,6 +29,14 @@ TVerdictForm::TVerdictForm(QWidget* parent)
     // The bar spans every score the questionnaire can give.
     ui->ProgressBar1->setRange(0, risk::MaximumScore);
     m_closedSize = size();
+    // The declared controls keep their places in the declared area; the details, once built,
+    // go below it. Open, the layout fixes the window to both; closed, to nothing (the declared
+    // window can be resized).
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_layout->addSpacerItem(new QSpacerItem(m_closedSize.width(), m_closedSize.height(),
+                                            QSizePolicy::Fixed, QSizePolicy::Fixed));
     m_frame = ui->Bevel1->geometry();
     m_line = ui->Bevel2->geometry();
     m_bar = ui->ProgressBar1->geometry();
@@ -103,6 +112,8 @@ void TVerdictForm::showDetails(bool open)
         if (!m_text)
             return;
         m_details = new ResultDetails(this);
+        m_details->hide();
+        m_layout->addWidget(m_details);
         m_details->fill(*m_text);
         setTabOrder(ui->Details, m_details->firstControl());
     }
@@ -111,23 +122,21 @@ void TVerdictForm::showDetails(bool open)
     m_detailsOpen = open;
     m_details->setVisible(open);
     if (open) {
+        m_layout->setSizeConstraint(QLayout::SetFixedSize);
         fitDetails();
         return;
     }
-    placeControls(m_closedSize);
+    m_layout->setSizeConstraint(QLayout::SetDefaultConstraint);
     setMinimumSize(m_closedSize);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(m_closedSize);
+    placeControls(m_closedSize);
 }
 
 void TVerdictForm::fitDetails()
 {
-    const QSize extension = m_details->sizeHint();
-    const QSize open(std::max(m_closedSize.width(), extension.width()),
-                     m_closedSize.height() + extension.height());
-    m_details->setGeometry(0, m_closedSize.height(), open.width(), extension.height());
-    placeControls(open);
-    setFixedSize(open);
+    m_layout->activate();
+    placeControls(size());
 }
 
 void TVerdictForm::placeControls(const QSize& size)

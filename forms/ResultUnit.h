@@ -6,6 +6,7 @@
 #include <memory>
 
 class BreakdownText;
+class QVBoxLayout;
 class ResultDetails;
 
 namespace Ui {
@@ -43,7 +44,7 @@ protected:
 
 private:
     void showDetails(bool open);
-    // Gives the window the size of the open details, below the declared controls.
+    // Spans the declared controls across the window the open details have widened.
     void fitDetails();
     // The declared places for the declared size; in a larger window the frame fills it and the
     // line and the bar span it. The buttons stay side by side in the middle.
@@ -54,6 +55,7 @@ private:
     std::unique_ptr<BreakdownText> m_text;
     // Built when the details are first opened.
     ResultDetails* m_details = nullptr;
+    QVBoxLayout* m_layout = nullptr;
     bool m_detailsOpen = false;
     QSize m_closedSize;
     QRect m_frame;
