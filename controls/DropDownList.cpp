@@ -70,6 +70,12 @@ void DropDownList::followPopupSelection(const QItemSelection& selected)
             setCurrentIndex(chosen.first().row());
         return;
     }
+    returnPopupToTheAnswerLater();
+}
+
+// Once the event being handled is over, unless the pop-up has been opened again by then.
+void DropDownList::returnPopupToTheAnswerLater()
+{
     QMetaObject::invokeMethod(
         this,
         [this] {
@@ -102,8 +108,7 @@ void DropDownList::showPopup()
 void DropDownList::hidePopup()
 {
     QComboBox::hidePopup();
-    QMetaObject::invokeMethod(
-        this, [this] { selectInPopup(currentIndex()); }, Qt::QueuedConnection);
+    returnPopupToTheAnswerLater();
 }
 
 // A pop-up takes the list's font whenever it is built; QComboBox builds it on a font change only

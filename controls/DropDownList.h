@@ -37,6 +37,7 @@ private:
     bool popupBuilt() const;
     void selectInPopup(int index);
     void followPopupSelection(const QItemSelection& selected);
+    void returnPopupToTheAnswerLater();
     void keepPopupInStep();
 
     int m_itemHeight = 0;
