@@ -46,11 +46,16 @@ QString BreakdownText::cell(std::size_t question, Column column) const
     case PointsColumn:
         return QString::number(share.points);
     case MostColumn:
-        return QString::number(share.mostPoints);
+        return QString::number(share.worstAnswerPoints);
     case ColumnCount:
         break;
     }
     return {};
+}
+
+bool BreakdownText::isAnswered(std::size_t question) const
+{
+    return m_breakdown.shares.at(question).answer != risk::NoAnswer;
 }
 
 QString BreakdownText::answer(std::size_t question) const
@@ -58,7 +63,7 @@ QString BreakdownText::answer(std::size_t question) const
     const risk::QuestionShare& share = m_breakdown.shares.at(question);
     if (share.answer != risk::NoAnswer) {
         const auto& options = risk::questionnaire().at(question).options;
-        return risktext::option(options[static_cast<std::size_t>(share.answer)]);
+        return risktext::optionWithUnits(options[static_cast<std::size_t>(share.answer)]);
     }
     // The count is never 0 here: English and the languages to come agree on 1 and the rest.
     return share.points == 1 ? tr("not answered: counted at 1 point")
@@ -67,11 +72,30 @@ QString BreakdownText::answer(std::size_t question) const
 
 QString BreakdownText::row(std::size_t question) const
 {
+    if (!isAnswered(question)) {
+        //: A row of the table as a screen reader reads it, for a question left unanswered: %1
+        //: the question, %2 "not answered: counted at ... points", %3 the most an answer counts
+        return tr("%1: %2; an answer counts at most %3.")
+            .arg(cell(question, QuestionColumn), cell(question, AnswerColumn),
+                 cell(question, MostColumn));
+    }
     //: A row of the table as a screen reader reads it: %1 the question, %2 the answer, %3 the
     //: points it counts, %4 the most it can count
-    return tr("%1: %2. Points: %3 of %4.")
+    return tr("%1: %2, %3 of %4 points.")
         .arg(cell(question, QuestionColumn), cell(question, AnswerColumn),
              cell(question, PointsColumn), cell(question, MostColumn));
+}
+
+QString BreakdownText::incompleteLine() const
+{
+    const int count = m_breakdown.unansweredCount;
+    if (count == 0)
+        return {};
+    //: %n: how many questions are not answered (never 0); %1: how many there are
+    return tr("Incomplete: %n of the %1 questions not answered, each counted at its highest "
+              "points.",
+              nullptr, count)
+        .arg(risk::QuestionCount);
 }
 
 QString BreakdownText::fixedSubtotal() const
@@ -93,9 +117,16 @@ QString BreakdownText::modifiableSubtotal() const
 QString BreakdownText::lowestScore() const
 {
     //: %1: the lowest score the six answers can reach; %2: the most any score can be
-    return tr("Lowest score within reach by changing only those six answers: %1 / %2 points")
-        .arg(m_breakdown.lowestReachableScore)
-        .arg(risk::MaximumScore);
+    QString line =
+        tr("Lowest score within reach by changing only those six answers: %1 / %2 points")
+            .arg(m_breakdown.lowestReachableScore)
+            .arg(risk::MaximumScore);
+    if (const int open = m_breakdown.unansweredModifiableCount; open > 0) {
+        //: After the lowest score within reach; %n: how many of the six are not answered
+        line += QLatin1Char(' ') +
+                tr("It assumes the best answer to the %n of them left unanswered.", nullptr, open);
+    }
+    return line;
 }
 
 QString BreakdownText::lowestVerdict() const
@@ -127,13 +158,65 @@ QStringList BreakdownText::savings() const
     return lines;
 }
 
+QString BreakdownText::unansweredHeading() const
+{
+    if (m_breakdown.unanswered.empty())
+        return {};
+    //: Heading of the questions left unanswered, before the savings
+    return tr("Answer these first: each counts its highest points until it is answered.");
+}
+
+QStringList BreakdownText::unanswered() const
+{
+    QStringList lines;
+    for (const risk::Saving& change : m_breakdown.unanswered) {
+        const risk::Question& question = risk::questionnaire().at(change.question);
+        const QString best = risktext::optionWithUnits(
+            question.options[static_cast<std::size_t>(change.bestAnswer)]);
+        const QString label = risktext::question(question);
+        //: %1: a question left unanswered; %2: its answer that counts the fewest points; %3: how
+        //: many points fewer that answer would count
+        lines.append(
+            change.points == 1
+                ? tr("%1: its lowest answer, \"%2\", would count 1 point fewer").arg(label, best)
+                : tr("%1: its lowest answer, \"%2\", would count %3 points fewer")
+                      .arg(label, best, QString::number(change.points)));
+    }
+    return lines;
+}
+
+QString BreakdownText::summary() const
+{
+    QStringList lines{scoreLine()};
+    if (const QString incomplete = incompleteLine(); !incomplete.isEmpty())
+        lines.append(incomplete);
+    lines << fixedSubtotal() << modifiableSubtotal() << lowestScore();
+    const auto changes = static_cast<int>(m_breakdown.savings.size());
+    if (changes == 0)
+        lines.append(savingsHeading());
+    else if (changes == 1)
+        lines.append(tr("One change of answer would lower the score."));
+    else
+        //: In the summary of the details; %1: how many changes of answer would lower the score
+        lines.append(tr("%1 changes of answer would lower the score.").arg(changes));
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString BreakdownText::plainText() const
 {
     QStringList lines;
+    if (const QString incomplete = incompleteLine(); !incomplete.isEmpty())
+        lines << incomplete << QString();
     for (std::size_t i = 0; i < risk::QuestionCount; ++i)
         lines.append(row(i));
     lines << QString() << fixedSubtotal() << modifiableSubtotal() << lowestScore()
-          << lowestVerdict() << QString() << savingsHeading();
+          << lowestVerdict();
+    if (!m_breakdown.unanswered.empty()) {
+        lines << QString() << unansweredHeading();
+        for (const QString& line : unanswered())
+            lines.append(QStringLiteral("- ") + line);
+    }
+    lines << QString() << savingsHeading();
     for (const QString& saving : savings())
         lines.append(QStringLiteral("- ") + saving);
     return lines.join(QLatin1Char('\n'));

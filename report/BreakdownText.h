@@ -23,10 +23,15 @@ public:
     QString verdict() const;
 
     static QString columnHeading(Column column);
-    // The text of one cell of the table of questions.
+    // The text of one cell of the table of questions. The answers keep their units.
     QString cell(std::size_t question, Column column) const;
-    // One question with its answer and points, in one sentence.
+    // One question with its answer and points, in one sentence: what a screen reader reads of
+    // its row.
     QString row(std::size_t question) const;
+    bool isAnswered(std::size_t question) const;
+
+    // Says how many questions are not answered and how they count; empty when all are.
+    QString incompleteLine() const;
 
     QString fixedSubtotal() const;
     QString modifiableSubtotal() const;
@@ -35,6 +40,14 @@ public:
     // Introduces the savings, or says that there are none.
     QString savingsHeading() const;
     QStringList savings() const;
+    // Introduces the questions left unanswered; empty when there are none.
+    QString unansweredHeading() const;
+    // Each unanswered question with what its best answer would change.
+    QStringList unanswered() const;
+
+    // The score line, the incomplete line, the subtotals, the lowest score and how many changes
+    // would lower it: what a screen reader says when the details open.
+    QString summary() const;
 
     // Everything above but the score line and the verdict, as plain text.
     QString plainText() const;

@@ -29,6 +29,18 @@ QString option(const risk::Option& option)
     return translated(risk::QuestionnaireContext, option.text);
 }
 
+QString optionWithUnits(const risk::Option& option)
+{
+    return option.textWithUnits.empty()
+               ? risktext::option(option)
+               : translated(risk::QuestionnaireContext, option.textWithUnits);
+}
+
+QString unitNote(const risk::Question& question)
+{
+    return translated(risk::QuestionnaireContext, question.unitNote);
+}
+
 QString verdict(std::string_view verdict)
 {
     return translated(risk::VerdictContext, verdict);

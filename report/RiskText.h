@@ -11,6 +11,11 @@ namespace risktext {
 
 QString question(const risk::Question& question);
 QString option(const risk::Option& option);
+// The option as the details and the report show it: with its units where the list leaves them
+// out.
+QString optionWithUnits(const risk::Option& option);
+// What the question's answers are measured in; empty when they need no unit.
+QString unitNote(const risk::Question& question);
 // One of the verdict sentences; an empty verdict stays empty.
 QString verdict(std::string_view verdict);
 // "You have scored TOTAL / 63 points".

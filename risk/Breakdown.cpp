@@ -12,6 +12,14 @@ int mostPoints(const Question& question)
     return most;
 }
 
+int worstAnswerPoints(const Question& question)
+{
+    int worst = 0;
+    for (const Option& option : question.options)
+        worst = std::max(worst, option.points);
+    return worst;
+}
+
 int bestAnswer(const Question& question)
 {
     const auto best =
@@ -31,17 +39,23 @@ Breakdown breakdownOf(const Evaluation& evaluation)
         share.answer = evaluation.CountedAnswers[i];
         share.points = evaluation.QuestionPoints[i];
         share.mostPoints = mostPoints(question);
-        if (share.answer == NoAnswer)
+        share.worstAnswerPoints = worstAnswerPoints(question);
+        const int best = bestAnswer(question);
+        const int bestPoints = question.options[static_cast<std::size_t>(best)].points;
+        const bool answered = share.answer != NoAnswer;
+        if (!answered) {
             ++result.unansweredCount;
+            result.unanswered.push_back({i, best, share.points - bestPoints});
+        }
         if (i < FixedFactorCount) {
             result.fixedMost += share.mostPoints;
             continue;
         }
         result.modifiableMost += share.mostPoints;
-        const int best = bestAnswer(question);
-        const int bestPoints = question.options[static_cast<std::size_t>(best)].points;
         result.lowestReachableScore += bestPoints;
-        if (share.points > bestPoints)
+        if (!answered)
+            ++result.unansweredModifiableCount;
+        else if (share.points > bestPoints)
             result.savings.push_back({i, best, share.points - bestPoints});
     }
     std::stable_sort(result.savings.begin(), result.savings.end(),

@@ -42,13 +42,21 @@ constexpr Option HeredityOptions[] = {
      7},
 };
 
+// The list shows the pressure in centimetres of mercury, as French doctors say it; the details
+// and the report give the millimetres beside it.
 constexpr Option BloodPressureOptions[] = {
-    {QT_TRANSLATE_NOOP("Questionnaire", "10"), 1},
-    {QT_TRANSLATE_NOOP("Questionnaire", "12"), 2},
-    {QT_TRANSLATE_NOOP("Questionnaire", "14"), 3},
-    {QT_TRANSLATE_NOOP("Questionnaire", "16"), 4},
-    {QT_TRANSLATE_NOOP("Questionnaire", "18"), 6},
-    {QT_TRANSLATE_NOOP("Questionnaire", "20 or more"), 8},
+    {QT_TRANSLATE_NOOP("Questionnaire", "10"), 1,
+     QT_TRANSLATE_NOOP("Questionnaire", "10 cmHg (100 mmHg)")},
+    {QT_TRANSLATE_NOOP("Questionnaire", "12"), 2,
+     QT_TRANSLATE_NOOP("Questionnaire", "12 cmHg (120 mmHg)")},
+    {QT_TRANSLATE_NOOP("Questionnaire", "14"), 3,
+     QT_TRANSLATE_NOOP("Questionnaire", "14 cmHg (140 mmHg)")},
+    {QT_TRANSLATE_NOOP("Questionnaire", "16"), 4,
+     QT_TRANSLATE_NOOP("Questionnaire", "16 cmHg (160 mmHg)")},
+    {QT_TRANSLATE_NOOP("Questionnaire", "18"), 6,
+     QT_TRANSLATE_NOOP("Questionnaire", "18 cmHg (180 mmHg)")},
+    {QT_TRANSLATE_NOOP("Questionnaire", "20 or more"), 8,
+     QT_TRANSLATE_NOOP("Questionnaire", "20 cmHg or more (200 mmHg or more)")},
 };
 
 constexpr Option TobaccoOptions[] = {
@@ -107,7 +115,9 @@ constexpr std::array<Question, QuestionCount> Questions = {{
     {"years", QT_TRANSLATE_NOOP("Questionnaire", "Your age ?"), AgeOptions, 8},
     {"Heredity", QT_TRANSLATE_NOOP("Questionnaire", "Heredity"), HeredityOptions, 7},
     {"TA", QT_TRANSLATE_NOOP("Questionnaire", "Blood pressure ( systolic )"), BloodPressureOptions,
-     8},
+     8,
+     QT_TRANSLATE_NOOP("Questionnaire",
+                       "In centimetres of mercury (cmHg): 14 stands for 140 mmHg.")},
     {"tabacco", QT_TRANSLATE_NOOP("Questionnaire", "Tobacco"), TobaccoOptions, 10},
     {"AspireSmoke",
      QT_TRANSLATE_NOOP("Questionnaire",

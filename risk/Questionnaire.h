@@ -9,6 +9,8 @@ namespace risk {
 struct Option {
     std::string_view text;
     int points;
+    // The answer with its units, where the list's short text leaves them out; empty otherwise.
+    std::string_view textWithUnits = {};
 };
 
 // One question of the risk test. Questions 1 to 3 are the fixed factors, 4 to 9 the ones the
@@ -20,6 +22,9 @@ struct Question {
     // Counted when nothing is selected; never lower than the worst answer, so that skipping a
     // question cannot make the result look better.
     int UnansweredPoints;
+    // What the list's answers are measured in, for the answers that do not say it; empty when
+    // they need no unit.
+    std::string_view unitNote = {};
 };
 
 inline constexpr std::size_t QuestionCount = 9;

@@ -52,6 +52,7 @@ void TestBreakdown::shouldExplainTheScore_data()
     QTest::addColumn<int>("lowest");
     QTest::addColumn<QString>("lowestVerdict");
     QTest::addColumn<QStringList>("savings");
+    QTest::addColumn<QStringList>("unansweredChanges");
 
     // Among them: inhaling saves by its second answer, the only question whose best answer is
     // not the first; a skipped fixed factor stays in the lowest score, since no change of answer
@@ -60,7 +61,7 @@ void TestBreakdown::shouldExplainTheScore_data()
         QTest::newRow(qPrintable(scenario.name))
             << oracle::toAnswers(scenario.answers) << scenario.unanswered
             << scenario.lowestReachableScore << scenario.lowestReachableVerdict
-            << describe(scenario.savings);
+            << describe(scenario.savings) << describe(scenario.unansweredChanges);
     }
 }
 
@@ -71,6 +72,7 @@ void TestBreakdown::shouldExplainTheScore()
     QFETCH(int, lowest);
     QFETCH(QString, lowestVerdict);
     QFETCH(QStringList, savings);
+    QFETCH(QStringList, unansweredChanges);
 
     const Evaluation evaluation = evaluate(answers);
     const Breakdown breakdown = breakdownOf(evaluation);
@@ -82,12 +84,25 @@ void TestBreakdown::shouldExplainTheScore()
     QCOMPARE(breakdown.unansweredCount, unanswered);
     QCOMPARE(breakdown.lowestReachableScore, lowest);
     QCOMPARE(QString::fromUtf8(breakdown.lowestReachableVerdict), lowestVerdict);
+    // A question left unanswered is never offered as a saving: it is listed apart.
     QCOMPARE(describe(breakdown.savings), savings);
+    QCOMPARE(describe(breakdown.unanswered), unansweredChanges);
 
+    // The lowest score takes off every saving and assumes the best answer to each of the six
+    // left unanswered; a fixed factor left unanswered stays at its points.
     int saved = 0;
     for (const Saving& saving : breakdown.savings)
         saved += saving.points;
-    QCOMPARE(evaluation.TotalScore - saved, lowest);
+    int assumed = 0;
+    int openModifiable = 0;
+    for (const Saving& change : breakdown.unanswered) {
+        if (change.question >= FixedFactorCount) {
+            assumed += change.points;
+            ++openModifiable;
+        }
+    }
+    QCOMPARE(breakdown.unansweredModifiableCount, openModifiable);
+    QCOMPARE(evaluation.TotalScore - saved - assumed, lowest);
 }
 
 void TestBreakdown::shouldMeasureEveryQuestionAgainstWhatItCountsUnanswered()
@@ -97,11 +112,19 @@ void TestBreakdown::shouldMeasureEveryQuestionAgainstWhatItCountsUnanswered()
 
     QList<int> most;
     QList<int> expected;
-    for (const oracle::Question& question : oracle::expected().questions)
+    QList<int> worst;
+    QList<int> expectedWorst;
+    for (const oracle::Question& question : oracle::expected().questions) {
         expected.append(question.mostPoints);
-    for (const QuestionShare& share : breakdown.shares)
+        expectedWorst.append(question.worstAnswerPoints);
+    }
+    for (const QuestionShare& share : breakdown.shares) {
         most.append(share.mostPoints);
+        worst.append(share.worstAnswerPoints);
+    }
     QCOMPARE(most, expected);
+    // Work and sport counts 8 unanswered, but no answer counts more than 6.
+    QCOMPARE(worst, expectedWorst);
     const qsizetype fixedCount = oracle::expected().fixedFactorCount;
     int fixedMost = 0;
     for (qsizetype i = 0; i < fixedCount; ++i)

@@ -105,6 +105,7 @@ void TestEvaluation::shouldHoldEveryQuestionAsAsked()
     QCOMPARE(fromTable(asked.label), expected.label);
     QCOMPARE(qsizetype(asked.options.size()), expected.options.size());
     QCOMPARE(asked.UnansweredPoints, expected.unansweredPoints);
+    QCOMPARE(fromTable(asked.unitNote), expected.unitNote);
 }
 
 void TestEvaluation::shouldCountEveryOptionItsPoints_data()
@@ -132,7 +133,11 @@ void TestEvaluation::shouldCountEveryOptionItsPoints()
     const Evaluation result = evaluate(answers);
 
     const auto at = std::size_t(question);
-    QCOMPARE(fromTable(questionnaire()[at].options[std::size_t(option)].text), expected.text);
+    const Option& asked = questionnaire()[at].options[std::size_t(option)];
+    QCOMPARE(fromTable(asked.text), expected.text);
+    // The details and the report give the units the list leaves out.
+    QCOMPARE(asked.textWithUnits.empty() ? expected.text : fromTable(asked.textWithUnits),
+             expected.textWithUnits);
     QCOMPARE(result.CountedAnswers[at], option);
     QCOMPARE(result.QuestionPoints[at], expected.points);
 }
