@@ -102,6 +102,11 @@ void TMainForm::fillQuestionnaire()
         for (const risk::Option& option : question.options)
             list->addItem(risktext::option(option));
         list->setCurrentIndex(risk::NoAnswer);
+        // The items keep their short texts; the unit they leave out is given on demand.
+        if (const QString unit = risktext::unitNote(question); !unit.isEmpty()) {
+            list->setToolTip(unit);
+            list->setAccessibleDescription(unit);
+        }
         for (QLabel* label : labels) {
             if (label->buddy() == list) {
                 label->setText(asLabelText(risktext::question(question)));

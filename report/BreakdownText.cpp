@@ -123,7 +123,7 @@ QString BreakdownText::lowestScore() const
             .arg(risk::MaximumScore);
     if (const int open = m_breakdown.unansweredModifiableCount; open > 0) {
         //: After the lowest score within reach; %n: how many of the six are not answered
-        line += QLatin1Char(' ') +
+        line += QStringLiteral(". ") +
                 tr("It assumes the best answer to the %n of them left unanswered.", nullptr, open);
     }
     return line;
@@ -137,6 +137,10 @@ QString BreakdownText::lowestVerdict() const
 
 QString BreakdownText::savingsHeading() const
 {
+    if (m_breakdown.savings.empty() && m_breakdown.unansweredModifiableCount > 0)
+        //: When no answer given to the last six questions can count fewer points, and some of
+        //: them are not answered
+        return tr("No answer given to those six can count fewer points.");
     if (m_breakdown.savings.empty())
         return tr("Those six answers already count the fewest points they can.");
     return tr("The changes that would lower the score, largest first:");
@@ -148,8 +152,8 @@ QStringList BreakdownText::savings() const
     for (const risk::Saving& saving : m_breakdown.savings) {
         const risk::Question& question = risk::questionnaire().at(saving.question);
         const QString label = risktext::question(question);
-        const QString best =
-            risktext::option(question.options[static_cast<std::size_t>(saving.bestAnswer)]);
+        const QString best = risktext::optionWithUnits(
+            question.options[static_cast<std::size_t>(saving.bestAnswer)]);
         //: %1: a question; %2: its answer that counts the fewest points
         lines.append(saving.points == 1 ? tr("%1: \"%2\" would save 1 point").arg(label, best)
                                         : tr("%1: \"%2\" would save %3 points")

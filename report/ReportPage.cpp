@@ -90,6 +90,7 @@ public:
     {
         const QFont headingFont = reportFont(9.5, true);
         const QFont bodyFont = reportFont(9.5);
+        const QFont unansweredFont = reportFont(9.5, false, true);
         QStringList headings;
         for (int column = 0; column < BreakdownText::ColumnCount; ++column)
             headings.append(
@@ -105,7 +106,8 @@ public:
             QStringList cells;
             for (int column = 0; column < BreakdownText::ColumnCount; ++column)
                 cells.append(text.cell(question, static_cast<BreakdownText::Column>(column)));
-            m_painter.setFont(bodyFont);
+            // A question left unanswered stands out from the answers: its row is in italics.
+            m_painter.setFont(text.isAnswered(question) ? bodyFont : unansweredFont);
             const qreal height = rowHeight(cells);
             const qreal headingsDue = headingsPage == m_page ? 0 : headingsHeight + ruleHeight();
             if (!makeRoom(headingsDue + height))
@@ -115,7 +117,7 @@ public:
                 writeRow(headings, headingsHeight);
                 rule(0.3);
                 headingsPage = m_page;
-                m_painter.setFont(bodyFont);
+                m_painter.setFont(text.isAnswered(question) ? bodyFont : unansweredFont);
             }
             writeRow(cells, height);
             if (question + 1 == risk::FixedFactorCount || question + 1 == risk::QuestionCount)
@@ -269,6 +271,11 @@ bool paintReport(QPagedPaintDevice& device, const BreakdownText& text, const QDa
                    reportFont(10));
     page.rule(0.5);
     page.skip(2);
+    // A score with questions left open is no full picture: the doctor reads so first.
+    if (const QString incomplete = text.incompleteLine(); !incomplete.isEmpty()) {
+        page.paragraph(incomplete, reportFont(11, true));
+        page.skip(2);
+    }
     page.paragraph(text.scoreLine(), reportFont(14, true));
     page.skip(1);
     page.paragraph(text.verdict(), reportFont(12));
@@ -285,6 +292,14 @@ bool paintReport(QPagedPaintDevice& device, const BreakdownText& text, const QDa
     page.skip(1);
     page.paragraph(text.lowestVerdict(), reportFont(10));
     page.skip(3);
+    if (const QString heading = text.unansweredHeading(); !heading.isEmpty()) {
+        page.paragraph(heading, reportFont(10, true));
+        for (const QString& line : text.unanswered()) {
+            page.skip(0.8);
+            page.paragraph(QStringLiteral("\u2022 ") + line, reportFont(10));
+        }
+        page.skip(3);
+    }
     page.paragraph(text.savingsHeading(), reportFont(10));
     for (const QString& saving : text.savings()) {
         page.skip(0.8);

@@ -114,6 +114,12 @@ void TestMainForm::shouldFillEachListFromTheQuestionnaire()
         QCOMPARE(shown, expected);
         QCOMPARE(list->currentIndex(), -1);
         QVERIFY(!list->isEditable());
+        // The blood pressure's items leave out their unit: the tooltip and a screen reader
+        // give it.
+        QCOMPARE(list->toolTip(), question.unitNote);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Description), question.unitNote);
     }
 }
 

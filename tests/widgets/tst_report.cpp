@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QMarginsF>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -60,6 +61,43 @@ public:
     bool newPage() override { return false; }
 };
 
+// The line that says how many questions are not answered, empty when all are.
+QString incompleteLine(const oracle::Scenario& scenario)
+{
+    if (scenario.unanswered == 0)
+        return {};
+    return QStringLiteral("Incomplete: %1 of the %2 questions not answered, each counted at its "
+                          "highest points.")
+        .arg(scenario.unanswered)
+        .arg(oracle::expected().questions.size());
+}
+
+enum class Change { Saving, Unanswered };
+
+// The lines the report gives the savings or the questions left unanswered, from the oracle.
+QStringList changeLines(const QList<oracle::Saving>& changes, Change kind)
+{
+    QStringList lines;
+    for (const oracle::Saving& change : changes) {
+        const oracle::Question* asked = nullptr;
+        for (const oracle::Question& question : oracle::expected().questions) {
+            if (question.list == change.list)
+                asked = &question;
+        }
+        if (!asked)
+            qFatal("the oracle names no list %s", qPrintable(change.list));
+        const QString best = asked->options.at(change.answer).textWithUnits;
+        const QString points = change.points == 1 ? QStringLiteral("1 point")
+                                                  : QStringLiteral("%1 points").arg(change.points);
+        lines.append(
+            kind == Change::Saving
+                ? QStringLiteral("%1: \"%2\" would save %3").arg(asked->label, best, points)
+                : QStringLiteral("%1: its lowest answer, \"%2\", would count %3 fewer")
+                      .arg(asked->label, best, points));
+    }
+    return lines;
+}
+
 } // namespace
 
 class TestReport : public QObject {
@@ -85,6 +123,9 @@ void TestReport::shouldWriteEveryAnswerAsText_data()
     QTest::addColumn<QString>("scoreLine");
     QTest::addColumn<QString>("verdict");
     QTest::addColumn<QString>("lowest");
+    QTest::addColumn<QString>("incomplete");
+    QTest::addColumn<QStringList>("unanswered");
+    QTest::addColumn<QStringList>("savings");
     QTest::addColumn<QPageSize::PageSizeId>("paper");
     QTest::addColumn<bool>("onePage");
 
@@ -97,7 +138,10 @@ void TestReport::shouldWriteEveryAnswerAsText_data()
                << QStringLiteral("Lowest score within reach by changing only those six answers: "
                                  "%1 / %2 points")
                       .arg(scenario.lowestReachableScore)
-                      .arg(oracle::expected().maximumScore);
+                      .arg(oracle::expected().maximumScore)
+               << incompleteLine(scenario)
+               << changeLines(scenario.unansweredChanges, Change::Unanswered)
+               << changeLines(scenario.savings, Change::Saving);
     };
     scenarioRow("nothing answered", "nothing answered") << QPageSize::A4 << true;
     // The longest answers, which take two lines in the table.
@@ -113,6 +157,8 @@ void TestReport::shouldWriteEveryAnswerAsText_data()
     longestAnswers("the longest answers on an envelope") << QPageSize::Envelope10 << false;
     scenarioRow("two questions skipped", "food and work and sport left open")
         << QPageSize::A4 << true;
+    scenarioRow("a fixed factor skipped", "only the first question skipped")
+        << QPageSize::A4 << true;
 }
 
 void TestReport::shouldWriteEveryAnswerAsText()
@@ -121,6 +167,9 @@ void TestReport::shouldWriteEveryAnswerAsText()
     QFETCH(QString, scoreLine);
     QFETCH(QString, verdict);
     QFETCH(QString, lowest);
+    QFETCH(QString, incomplete);
+    QFETCH(QStringList, unanswered);
+    QFETCH(QStringList, savings);
     QFETCH(QPageSize::PageSizeId, paper);
     QFETCH(bool, onePage);
 
@@ -138,12 +187,33 @@ void TestReport::shouldWriteEveryAnswerAsText()
     QVERIFY(text.contains(verdict));
     QVERIFY(text.contains(lowest));
     QVERIFY(text.contains(QStringLiteral("regular visits to your doctor matter.")));
+    // An incomplete score says so at the top, before the score itself.
+    QCOMPARE(text.contains(QStringLiteral("Incomplete")), !incomplete.isEmpty());
+    if (!incomplete.isEmpty()) {
+        QVERIFY2(text.contains(incomplete), qPrintable(incomplete));
+        QVERIFY(text.indexOf(incomplete) < text.indexOf(scoreLine));
+    }
+    // The questions left unanswered are to be answered first, never changes to make.
+    const auto withoutBlanks = [](QString blanked) { return blanked.remove(QLatin1Char(' ')); };
+    const QString allWithoutBlanks = withoutBlanks(text);
+    QCOMPARE(text.contains(QStringLiteral("Answer these first")), !unanswered.isEmpty());
+    for (const QString& line : unanswered)
+        QVERIFY2(allWithoutBlanks.contains(withoutBlanks(line)), qPrintable(line));
+    const qsizetype savingsAt = text.indexOf(QRegularExpression(
+        QStringLiteral("would lower the score|can count fewer points|the fewest points they can")));
+    QVERIFY(savingsAt > 0);
+    const QString savingsPart = withoutBlanks(text.mid(savingsAt));
+    for (const QString& line : savings)
+        QVERIFY2(savingsPart.contains(withoutBlanks(line)), qPrintable(line));
+    for (const QString& line : unanswered)
+        QVERIFY2(!savingsPart.contains(withoutBlanks(line.section(QLatin1Char(':'), 0, 0)) +
+                                       QLatin1String(":\"")),
+                 qPrintable(line));
 
     const QStringList pages = pdfPageTexts(path);
     QCOMPARE(pages.size() == 1, onePage);
     // Narrow columns break a word that does not fit them, so the rows are compared without
     // their blanks.
-    const auto withoutBlanks = [](QString blanked) { return blanked.remove(QLatin1Char(' ')); };
     QStringList pagesWithoutBlanks;
     for (const QString& page : pages)
         pagesWithoutBlanks.append(withoutBlanks(page));
@@ -159,11 +229,12 @@ void TestReport::shouldWriteEveryAnswerAsText()
                                        ? QStringLiteral("not answered: counted at %1 point%2")
                                              .arg(question.unansweredPoints)
                                              .arg(question.unansweredPoints == 1 ? "" : "s")
-                                       : question.options.at(answer).text;
+                                       : question.options.at(answer).textWithUnits;
+        // At most: what the worst answer counts, below the unanswered points for work and sport.
         const QString row = withoutBlanks(QStringLiteral("%1 %2 %3 %4")
                                               .arg(question.label, answerText)
                                               .arg(oracle::pointsFor(qsizetype(i), answer))
-                                              .arg(oracle::mostPointsOf(qsizetype(i))));
+                                              .arg(oracle::worstAnswerPointsOf(qsizetype(i))));
         const auto page =
             std::find_if(pagesWithoutBlanks.cbegin(), pagesWithoutBlanks.cend(),
                          [&row](const QString& onPage) { return onPage.contains(row); });
