@@ -36,11 +36,6 @@
         <translation>Nicht beantwortet: mit %1 Punkten gezählt</translation>
     </message>
     <message>
-        <source>%1: %2. Points: %3 of %4.</source>
-        <extracomment>A row of the table as a screen reader reads it: %1 the question, %2 the answer, %3 the points it counts, %4 the most it can count</extracomment>
-        <translation>%1: %2. Punkte: %3 von %4.</translation>
-    </message>
-    <message>
         <source>What cannot be changed (the first three questions): %1 of %2 points</source>
         <extracomment>%1: the points of the first three questions; %2: the most they can count</extracomment>
         <translation>Was sich nicht ändern lässt (die ersten drei Fragen): %1 von %2 Punkten</translation>
@@ -76,6 +71,60 @@
     <message>
         <source>%1: &quot;%2&quot; would save %3 points</source>
         <translation>%1: „%2“ würde %3 Punkte sparen</translation>
+    </message>
+    <message>
+        <source>%1: %2; an answer counts at most %3.</source>
+        <extracomment>A row of the table as a screen reader reads it, for a question left unanswered: %1 the question, %2 &quot;not answered: counted at ... points&quot;, %3 the most an answer counts</extracomment>
+        <translation>%1: %2; eine Antwort zählt höchstens %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 of %4 points.</source>
+        <extracomment>A row of the table as a screen reader reads it: %1 the question, %2 the answer, %3 the points it counts, %4 the most it can count</extracomment>
+        <translation>%1: %2, %3 von %4 Punkten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Incomplete: %n of the %1 questions not answered, each counted at its highest points.</source>
+        <extracomment>%n: how many questions are not answered (never 0); %1: how many there are</extracomment>
+        <translation>
+            <numerusform>Unvollständig: %n von %1 Fragen ist nicht beantwortet und zählt mit den meisten Punkten.</numerusform>
+            <numerusform>Unvollständig: %n von %1 Fragen sind nicht beantwortet, jede zählt mit ihren meisten Punkten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It assumes the best answer to the %n of them left unanswered.</source>
+        <extracomment>After the lowest score within reach; %n: how many of the six are not answered</extracomment>
+        <translation>
+            <numerusform>Sie setzt für die unbeantwortete Frage die beste Antwort voraus.</numerusform>
+            <numerusform>Sie setzt für die %n unbeantworteten Fragen jeweils die beste Antwort voraus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No answer given to those six can count fewer points.</source>
+        <extracomment>When no answer given to the last six questions can count fewer points, and some of them are not answered</extracomment>
+        <translation>Keine der gegebenen Antworten dieser sechs Fragen kann weniger Punkte zählen.</translation>
+    </message>
+    <message>
+        <source>Answer these first: each counts its highest points until it is answered.</source>
+        <extracomment>Heading of the questions left unanswered, before the savings</extracomment>
+        <translation>Zuerst beantworten: Jede Frage zählt die meisten Punkte, bis sie beantwortet ist.</translation>
+    </message>
+    <message>
+        <source>%1: its lowest answer, &quot;%2&quot;, would count 1 point fewer</source>
+        <extracomment>%1: a question left unanswered; %2: its answer that counts the fewest points; %3: how many points fewer that answer would count</extracomment>
+        <translation>%1: die niedrigste Antwort, „%2“, würde 1 Punkt weniger zählen</translation>
+    </message>
+    <message>
+        <source>%1: its lowest answer, &quot;%2&quot;, would count %3 points fewer</source>
+        <translation>%1: die niedrigste Antwort, „%2“, würde %3 Punkte weniger zählen</translation>
+    </message>
+    <message>
+        <source>One change of answer would lower the score.</source>
+        <translation>Eine geänderte Antwort würde die Punktzahl senken.</translation>
+    </message>
+    <message>
+        <source>%1 changes of answer would lower the score.</source>
+        <extracomment>In the summary of the details; %1: how many changes of answer would lower the score</extracomment>
+        <translation>%1 geänderte Antworten würden die Punktzahl senken.</translation>
     </message>
 </context>
 <context>
@@ -341,6 +390,34 @@
     <message>
         <source>Work &amp; sport</source>
         <translation>Arbeit und Sport</translation>
+    </message>
+    <message>
+        <source>10 cmHg (100 mmHg)</source>
+        <translation>10 cmHg (100 mmHg)</translation>
+    </message>
+    <message>
+        <source>12 cmHg (120 mmHg)</source>
+        <translation>12 cmHg (120 mmHg)</translation>
+    </message>
+    <message>
+        <source>14 cmHg (140 mmHg)</source>
+        <translation>14 cmHg (140 mmHg)</translation>
+    </message>
+    <message>
+        <source>16 cmHg (160 mmHg)</source>
+        <translation>16 cmHg (160 mmHg)</translation>
+    </message>
+    <message>
+        <source>18 cmHg (180 mmHg)</source>
+        <translation>18 cmHg (180 mmHg)</translation>
+    </message>
+    <message>
+        <source>20 cmHg or more (200 mmHg or more)</source>
+        <translation>20 cmHg oder mehr (200 mmHg oder mehr)</translation>
+    </message>
+    <message>
+        <source>In centimetres of mercury (cmHg): 14 stands for 140 mmHg.</source>
+        <translation>In Zentimeter Quecksilbersäule (cmHg): 14 steht für 140 mmHg.</translation>
     </message>
 </context>
 <context>

@@ -36,11 +36,6 @@
         <translation>sans réponse&#xa0;: compté pour %1 points</translation>
     </message>
     <message>
-        <source>%1: %2. Points: %3 of %4.</source>
-        <extracomment>A row of the table as a screen reader reads it: %1 the question, %2 the answer, %3 the points it counts, %4 the most it can count</extracomment>
-        <translation>%1 — %2. Points&#xa0;: %3 sur %4.</translation>
-    </message>
-    <message>
         <source>What cannot be changed (the first three questions): %1 of %2 points</source>
         <extracomment>%1: the points of the first three questions; %2: the most they can count</extracomment>
         <translation>Ce qui ne peut pas changer (les trois premières questions)&#xa0;: %1 sur %2 points</translation>
@@ -76,6 +71,60 @@
     <message>
         <source>%1: &quot;%2&quot; would save %3 points</source>
         <translation>%1 — répondre «&#xa0;%2&#xa0;» enlèverait %3 points</translation>
+    </message>
+    <message>
+        <source>%1: %2; an answer counts at most %3.</source>
+        <extracomment>A row of the table as a screen reader reads it, for a question left unanswered: %1 the question, %2 &quot;not answered: counted at ... points&quot;, %3 the most an answer counts</extracomment>
+        <translation>%1 — %2&#xa0;; une réponse compte au plus %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 of %4 points.</source>
+        <extracomment>A row of the table as a screen reader reads it: %1 the question, %2 the answer, %3 the points it counts, %4 the most it can count</extracomment>
+        <translation>%1 — %2, %3 sur %4 points.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Incomplete: %n of the %1 questions not answered, each counted at its highest points.</source>
+        <extracomment>%n: how many questions are not answered (never 0); %1: how many there are</extracomment>
+        <translation>
+            <numerusform>Incomplet&#xa0;: %n question sur %1 est sans réponse et compte pour ses points les plus élevés.</numerusform>
+            <numerusform>Incomplet&#xa0;: %n questions sur %1 sont sans réponse, chacune comptée pour ses points les plus élevés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It assumes the best answer to the %n of them left unanswered.</source>
+        <extracomment>After the lowest score within reach; %n: how many of the six are not answered</extracomment>
+        <translation>
+            <numerusform>Il suppose la meilleure réponse à la question restée sans réponse.</numerusform>
+            <numerusform>Il suppose la meilleure réponse à chacune des %n questions restées sans réponse.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No answer given to those six can count fewer points.</source>
+        <extracomment>When no answer given to the last six questions can count fewer points, and some of them are not answered</extracomment>
+        <translation>Aucune réponse donnée à ces six questions ne peut compter moins de points.</translation>
+    </message>
+    <message>
+        <source>Answer these first: each counts its highest points until it is answered.</source>
+        <extracomment>Heading of the questions left unanswered, before the savings</extracomment>
+        <translation>À remplir d'abord&#xa0;: chaque question compte ses points les plus élevés tant qu'elle est sans réponse.</translation>
+    </message>
+    <message>
+        <source>%1: its lowest answer, &quot;%2&quot;, would count 1 point fewer</source>
+        <extracomment>%1: a question left unanswered; %2: its answer that counts the fewest points; %3: how many points fewer that answer would count</extracomment>
+        <translation>%1 — sa réponse la plus basse, «&#xa0;%2&#xa0;», compterait 1 point de moins</translation>
+    </message>
+    <message>
+        <source>%1: its lowest answer, &quot;%2&quot;, would count %3 points fewer</source>
+        <translation>%1 — sa réponse la plus basse, «&#xa0;%2&#xa0;», compterait %3 points de moins</translation>
+    </message>
+    <message>
+        <source>One change of answer would lower the score.</source>
+        <translation>Un changement de réponse ferait baisser le score.</translation>
+    </message>
+    <message>
+        <source>%1 changes of answer would lower the score.</source>
+        <extracomment>In the summary of the details; %1: how many changes of answer would lower the score</extracomment>
+        <translation>%1 changements de réponse feraient baisser le score.</translation>
     </message>
 </context>
 <context>
@@ -341,6 +390,34 @@
     <message>
         <source>Work &amp; sport</source>
         <translation>Travail et sport</translation>
+    </message>
+    <message>
+        <source>10 cmHg (100 mmHg)</source>
+        <translation>10 cmHg (100 mmHg)</translation>
+    </message>
+    <message>
+        <source>12 cmHg (120 mmHg)</source>
+        <translation>12 cmHg (120 mmHg)</translation>
+    </message>
+    <message>
+        <source>14 cmHg (140 mmHg)</source>
+        <translation>14 cmHg (140 mmHg)</translation>
+    </message>
+    <message>
+        <source>16 cmHg (160 mmHg)</source>
+        <translation>16 cmHg (160 mmHg)</translation>
+    </message>
+    <message>
+        <source>18 cmHg (180 mmHg)</source>
+        <translation>18 cmHg (180 mmHg)</translation>
+    </message>
+    <message>
+        <source>20 cmHg or more (200 mmHg or more)</source>
+        <translation>20 cmHg ou plus (200 mmHg ou plus)</translation>
+    </message>
+    <message>
+        <source>In centimetres of mercury (cmHg): 14 stands for 140 mmHg.</source>
+        <translation>En centimètres de mercure (cmHg)&#xa0;: 14 signifie 140 mmHg.</translation>
     </message>
 </context>
 <context>
