@@ -11,7 +11,6 @@ Q_DECLARE_METATYPE(Answers)
 
 namespace {
 
-constexpr int _ = NoAnswer;
 
 QList<int> toList(const std::array<int, QuestionCount>& values)
 {
