@@ -11,7 +11,6 @@ Q_DECLARE_METATYPE(Answers)
 
 namespace {
 
-
 QList<int> toList(const std::array<int, QuestionCount>& values)
 {
     return {values.begin(), values.end()};
