@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QSaveFile>
 
@@ -37,8 +38,15 @@ void saveReportAsPdf(const QString& path, const BreakdownText& text, const QDate
     // QSaveFile writes to a temporary file in the same folder and renames it on commit; it
     // removes the temporary file when the writing fails or is given up.
     QSaveFile file(path);
+    const bool replacing = QFileInfo::exists(path);
     if (!file.open(QIODevice::WriteOnly))
         throw saveFailure(path, file.errorString());
+    // A file replaced keeps the mode QSaveFile copies from it. A new one holds health data: it
+    // is its owner's alone, where QSaveFile would leave it to the umask.
+    if (!replacing && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        file.cancelWriting();
+        throw saveFailure(path, file.errorString());
+    }
     bool painted = false;
     {
         QPdfWriter writer(&file);
