@@ -1,5 +1,6 @@
 #include "report/PdfReport.h"
 
+#include "report/ReportFonts.h"
 #include "report/ReportPage.h"
 #include "text/Exceptions.h"
 #include "text/UserText.h"
@@ -35,6 +36,9 @@ QString proposedReportPath(const QString& folder, const QDate& date)
 void saveReportAsPdf(const QString& path, const BreakdownText& text, const QDate& date,
                      QPageSize::PageSizeId paper)
 {
+    // Before anything is written: a report of black boxes is no report.
+    if (const QString failure = reportFontFailure(text, date); !failure.isEmpty())
+        throw saveFailure(path, failure);
     // QSaveFile writes to a temporary file in the same folder and renames it on commit; it
     // removes the temporary file when the writing fails or is given up.
     QSaveFile file(path);
