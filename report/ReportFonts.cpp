@@ -24,7 +24,7 @@ class ReportFonts {
 // The family the report's pages ask for; fontconfig answers with whatever stands in for it.
 QFont reportFont()
 {
-    return QFont(QStringLiteral("Arial"));
+    return {QStringLiteral("Arial")};
 }
 
 // What the report paints from the breakdown and the date: the characters to check.
