@@ -1,15 +1,56 @@
 // The print module: the system print dialog and the printer, from Qt Print Support.
 
 #include "printing/PrintEntry.h"
+#include "printing/PrintFile.h"
 
+#include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 
-extern "C" Q_DECL_EXPORT printing::Outcome pulsoraPrint(QWidget* parent,
-                                                        const QString& documentName,
-                                                        QPageSize::PageSizeId paper,
-                                                        const printing::PaintDocument& paint)
+namespace {
+
+// The texts of the print module, translated in their own context.
+class PrintDialogText {
+    Q_DECLARE_TR_FUNCTIONS(PrintDialog)
+};
+
+// The printer writes into a temporary file, which replaces the one the user chose only once it
+// is whole: Qt's PDF engine says nothing of a write that failed.
+void printToFile(QPrinter& printer, const printing::PaintDocument& paint,
+                 printing::EntryResult& result)
 {
+    result.outcome = printing::Outcome::NotWritten;
+    PrintFile file(result.outputFile);
+    if (!file.open()) {
+        result.failure = file.failure();
+        return;
+    }
+    printer.setOutputFileName(file.temporaryPath());
+    if (!paint(printer)) {
+        // A full disk also shows as a page refused: the engine refuses a new page once a write
+        // has failed.
+        result.failure = file.isWhole()
+                             //: Why a print to a file failed, after "The report could not be
+                             //: printed to ...:"
+                             ? PrintDialogText::tr("the page could not be drawn")
+                             : file.failure();
+        return;
+    }
+    if (!file.commit()) {
+        result.failure = file.failure();
+        return;
+    }
+    result.outcome = printing::Outcome::Printed;
+}
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT void pulsoraPrint(QWidget* parent, const QString& documentName,
+                                           QPageSize::PageSizeId paper,
+                                           const printing::PaintDocument& paint,
+                                           printing::EntryResult& result)
+{
+    result = {};
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(documentName);
     printer.setPageSize(QPageSize(paper));
@@ -18,6 +59,11 @@ extern "C" Q_DECL_EXPORT printing::Outcome pulsoraPrint(QWidget* parent,
     // The report is printed whole (one page of A4 or Letter): there is no range to choose.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted)
-        return printing::Outcome::Cancelled;
-    return paint(printer) ? printing::Outcome::Printed : printing::Outcome::Refused;
+        return;
+    result.outputFile = printer.outputFileName();
+    if (!result.outputFile.isEmpty()) {
+        printToFile(printer, paint, result);
+        return;
+    }
+    result.outcome = paint(printer) ? printing::Outcome::Printed : printing::Outcome::Refused;
 }

@@ -1,25 +1,43 @@
 #pragma once
 
 #include <QPageSize>
+#include <QString>
 #include <functional>
 
 class QPagedPaintDevice;
-class QString;
 class QWidget;
 
 // What the program and its print module share. Print Support is loaded with the module, only
 // when the user first prints: linked into the program it would weigh on every start.
 namespace printing {
 
-enum class Outcome { Printed, Cancelled, Refused };
+enum class Outcome {
+    Printed,
+    Cancelled,
+    // The printer refused to be painted on.
+    Refused,
+    // The file the user printed to was not written; the old one, if any, is as it was.
+    NotWritten,
+};
 
-// Paints the document on the printer; false when the printer refuses to be painted on.
+// What a print came to, as the module tells it. It is filled in rather than returned: a function
+// of C linkage returns nothing that C could not hold.
+struct EntryResult {
+    Outcome outcome = Outcome::Cancelled;
+    QString outputFile; // the file the user printed to; empty for a printer
+    QString failure;    // why the file was not written, for NotWritten
+};
+
+// Paints the document on the printer; false when the printer refuses to be painted on. The one
+// the module is handed never throws: printDocument() catches what the painting throws on the
+// program's side, so that no exception crosses the module's C entry.
 using PaintDocument = std::function<bool(QPagedPaintDevice& printer)>;
 
 // The module's one entry: asks for a printer with the system print dialog, offering the paper
-// given, then paints the document on it.
-using Entry = Outcome (*)(QWidget* parent, const QString& documentName, QPageSize::PageSizeId paper,
-                          const PaintDocument& paint);
+// given, then paints the document on it. A print to a file is written beside the file under
+// another name and takes the file's name only once it is complete.
+using Entry = void (*)(QWidget* parent, const QString& documentName, QPageSize::PageSizeId paper,
+                       const PaintDocument& paint, EntryResult& result);
 
 inline constexpr char EntryName[] = "pulsoraPrint";
 

@@ -2,10 +2,12 @@
 
 #include "BuildSettings.h"
 #include "text/Exceptions.h"
+#include "text/UserText.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
+#include <exception>
 
 namespace printing {
 
@@ -39,16 +41,36 @@ QStringList moduleFolders()
     return {program, QDir(program).filePath(QString::fromLatin1(build::PrintModuleFolder))};
 }
 
-bool printDocument(QWidget* parent, const QString& documentName, QPageSize::PageSizeId paper,
-                   const PaintDocument& paint, const QStringList& folders)
+PrintResult printDocument(QWidget* parent, const QString& documentName, QPageSize::PageSizeId paper,
+                          const PaintDocument& paint, const QStringList& folders)
 {
-    switch (loadEntry(folders)(parent, documentName, paper, paint)) {
+    const Entry entry = loadEntry(folders);
+    // Held here and thrown again once the module has returned and removed what it had begun.
+    std::exception_ptr thrown;
+    const PaintDocument guarded = [&paint, &thrown](QPagedPaintDevice& printer) {
+        try {
+            return paint(printer);
+        } catch (...) {
+            thrown = std::current_exception();
+            return false;
+        }
+    };
+    EntryResult result;
+    entry(parent, documentName, paper, guarded, result);
+    if (thrown)
+        std::rethrow_exception(thrown);
+    switch (result.outcome) {
     case Outcome::Printed:
-        return true;
+        return {true, result.outputFile};
     case Outcome::Cancelled:
-        return false;
+        return {};
     case Outcome::Refused:
         break;
+    case Outcome::NotWritten:
+        //: %1: the file's path as the user chose it; %2: why it failed
+        throw Exception(
+            Printing::tr("The report could not be printed to %1: %2")
+                .arg(isolated(QDir::toNativeSeparators(result.outputFile)), result.failure));
     }
     throw Exception(Printing::tr("The report could not be printed: the printer refused the page"));
 }

@@ -13,10 +13,17 @@ namespace printing {
 // the installation puts it.
 QStringList moduleFolders();
 
-// Shows the system print dialog and prints the document on the printer chosen. Returns false
-// when the user cancels. Throws Exception when the print module cannot be loaded from any of the
-// folders or the printer refuses the document.
-bool printDocument(QWidget* parent, const QString& documentName, QPageSize::PageSizeId paper,
-                   const PaintDocument& paint, const QStringList& folders = moduleFolders());
+// What a print came to. Not printed: the user cancelled the dialog.
+struct PrintResult {
+    bool printed = false;
+    QString outputFile; // the file written when the user printed to a file; empty for a printer
+};
+
+// Shows the system print dialog and prints the document on the printer chosen, or into the file
+// chosen, which is replaced only by a complete document. Throws Exception when the print module
+// cannot be loaded from any of the folders, the printer refuses the document or the file cannot
+// be written; an exception from the painting is passed on, with no file left behind.
+PrintResult printDocument(QWidget* parent, const QString& documentName, QPageSize::PageSizeId paper,
+                          const PaintDocument& paint, const QStringList& folders = moduleFolders());
 
 } // namespace printing

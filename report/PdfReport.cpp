@@ -1,5 +1,6 @@
 #include "report/PdfReport.h"
 
+#include "report/ReportFonts.h"
 #include "report/ReportPage.h"
 #include "text/Exceptions.h"
 #include "text/UserText.h"
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QSaveFile>
 
@@ -34,11 +36,21 @@ QString proposedReportPath(const QString& folder, const QDate& date)
 void saveReportAsPdf(const QString& path, const BreakdownText& text, const QDate& date,
                      QPageSize::PageSizeId paper)
 {
+    // Before anything is written: a report of black boxes is no report.
+    if (const QString failure = reportFontFailure(text, date); !failure.isEmpty())
+        throw saveFailure(path, failure);
     // QSaveFile writes to a temporary file in the same folder and renames it on commit; it
     // removes the temporary file when the writing fails or is given up.
     QSaveFile file(path);
+    const bool replacing = QFileInfo::exists(path);
     if (!file.open(QIODevice::WriteOnly))
         throw saveFailure(path, file.errorString());
+    // A file replaced keeps the mode QSaveFile copies from it. A new one holds health data: it
+    // is its owner's alone, where QSaveFile would leave it to the umask.
+    if (!replacing && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        file.cancelWriting();
+        throw saveFailure(path, file.errorString());
+    }
     bool painted = false;
     {
         QPdfWriter writer(&file);

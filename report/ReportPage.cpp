@@ -251,6 +251,7 @@ private:
 
 bool paintReport(QPagedPaintDevice& device, const BreakdownText& text, const QDate& date)
 {
+    requireReportFont(text, date);
     device.setPageMargins(QMarginsF(20, 16, 20, 16), QPageLayout::Millimeter);
     QPainter painter;
     if (!painter.begin(&device))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/ReportFonts.h"
+
 class BreakdownText;
 class QDate;
 class QPagedPaintDevice;
@@ -12,5 +14,6 @@ class QPagedPaintDevice;
 // page of A4 or Letter, and as many as it needs of smaller paper down to a postcard or an A6
 // card; on narrower paper still the table's columns break their headings, and a row can grow
 // taller than the page. The text stays text, so that it can be searched and copied. Returns
-// false when the device refuses to be painted on or to start a new page.
+// false when the device refuses to be painted on or to start a new page. Throws Exception before
+// it paints anything when no installed font can draw the report's text (requireReportFont()).
 bool paintReport(QPagedPaintDevice& device, const BreakdownText& text, const QDate& date);

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "artwork/ArtworkIcons.h"
+#include "shell/NothingKept.h"
 #include "text/Exceptions.h"
 
 #include <QIcon>
@@ -15,6 +16,7 @@ Application::Application(int& argc, char** argv)
     setApplicationName(QStringLiteral("Pulsora"));
     // Lets Wayland compositors and task bars match the windows with the installed desktop entry.
     setDesktopFileName(QString::fromLatin1(build::AppId));
+    keepNothingOfTheRun();
     installArtworkIcons();
     QIcon icon;
     for (int size : {16, 32, 48, 64})

@@ -1,9 +1,16 @@
 #include "ModalDriver.h"
+#include "PrintDriver.h"
+#include "printing/CompletePdf.h"
 #include "printing/Printing.h"
 #include "text/Exceptions.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <stdexcept>
 
 namespace {
 
@@ -18,16 +25,38 @@ Attempt print(const QStringList& folders)
     Attempt attempt;
     try {
         attempt.printed = printing::printDocument(
-            nullptr, QStringLiteral("Report"), QPageSize::A4,
-            [&attempt](QPagedPaintDevice&) {
-                ++attempt.paintings;
-                return true;
-            },
-            folders);
+                              nullptr, QStringLiteral("Report"), QPageSize::A4,
+                              [&attempt](QPagedPaintDevice&) {
+                                  ++attempt.paintings;
+                                  return true;
+                              },
+                              folders)
+                              .printed;
     } catch (const Exception& error) {
         attempt.failure = error.message();
     }
     return attempt;
+}
+
+// A PDF file as Qt's PDF engine writes it, of two pages with text on them.
+QByteArray twoPagePdf()
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        QPainter painter(&writer);
+        painter.drawText(QPointF(100, 100), QStringLiteral("The first page"));
+        writer.newPage();
+        painter.drawText(QPointF(100, 100), QStringLiteral("The second page"));
+    }
+    return buffer.data();
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
 }
 
 } // namespace
@@ -38,6 +67,11 @@ class TestPrinting : public QObject {
 private Q_SLOTS:
     void shouldAskForThePrinterWithTheSystemDialog();
     void shouldSaySoWhenThePrintModuleIsMissing();
+    void shouldLeaveTheOldFileWhenThePaintingFails_data();
+    void shouldLeaveTheOldFileWhenThePaintingFails();
+    void shouldTellAWholePdfFromOneCutShort();
+    void shouldTellAWholePdfFromOneMissingBytes_data();
+    void shouldTellAWholePdfFromOneMissingBytes();
 };
 
 void TestPrinting::shouldAskForThePrinterWithTheSystemDialog()
@@ -69,6 +103,83 @@ void TestPrinting::shouldSaySoWhenThePrintModuleIsMissing()
              qPrintable(attempt.failure));
     QVERIFY2(attempt.failure.contains(empty.path()), qPrintable(attempt.failure));
     QCOMPARE(attempt.paintings, 0);
+}
+
+void TestPrinting::shouldLeaveTheOldFileWhenThePaintingFails_data()
+{
+    QTest::addColumn<bool>("throws");
+    QTest::addColumn<QString>("failure");
+
+    // What the painting throws reaches the caller as it was thrown.
+    QTest::newRow("the painting throws") << true << "the painting failed";
+    QTest::newRow("the painting is refused")
+        << false
+        << "The report could not be printed to \u2068%1\u2069: the page could not be drawn";
+}
+
+void TestPrinting::shouldLeaveTheOldFileWhenThePaintingFails()
+{
+    QFETCH(bool, throws);
+    QFETCH(QString, failure);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the old report");
+    old.close();
+
+    const PrintAttempt attempt =
+        printToFile(QStringLiteral(PRINT_MODULE_FOLDER), path, [throws](QPagedPaintDevice& device) {
+            // Begun, so that the printer has written what it writes first.
+            QPainter painter(&device);
+            painter.drawText(QPointF(100, 100), QStringLiteral("half a report"));
+            if (throws)
+                throw Exception(QStringLiteral("the painting failed"));
+            return false;
+        });
+
+    QVERIFY(attempt.dialogSeen);
+    QCOMPARE(attempt.failure, failure.arg(path));
+    QVERIFY(!attempt.result.printed);
+    QCOMPARE(entries(folder.path()), QStringList{"report.pdf"});
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), "the old report");
+}
+
+void TestPrinting::shouldTellAWholePdfFromOneCutShort()
+{
+    const QByteArray whole = twoPagePdf();
+    QVERIFY(isCompletePdf(whole));
+    // Cut anywhere, as a full disk cuts it.
+    for (qsizetype size = 0; size < whole.size(); ++size)
+        QVERIFY2(!isCompletePdf(whole.first(size)), qPrintable(QString::number(size)));
+}
+
+void TestPrinting::shouldTellAWholePdfFromOneMissingBytes_data()
+{
+    QTest::addColumn<double>("where"); // the share of the file before the bytes that went
+    QTest::addColumn<int>("length");
+
+    // A write that failed between others that did: the rest of the file is there, moved.
+    QTest::newRow("a byte near the start") << 0.05 << 1;
+    QTest::newRow("a block in the middle") << 0.5 << 4096;
+    QTest::newRow("a byte before the cross-reference table") << 0.9 << 1;
+}
+
+void TestPrinting::shouldTellAWholePdfFromOneMissingBytes()
+{
+    QFETCH(double, where);
+    QFETCH(int, length);
+
+    const QByteArray whole = twoPagePdf();
+    // Before the table, which the file's end points to.
+    const qsizetype table = whole.lastIndexOf("\nxref\n");
+    QVERIFY(table > 0);
+    const auto at = static_cast<qsizetype>(static_cast<double>(table) * where);
+    QVERIFY(at + length < table);
+    QVERIFY(!isCompletePdf(QByteArray(whole).remove(at, length)));
 }
 
 QTEST_MAIN(TestPrinting)
