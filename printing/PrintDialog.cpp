@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <type_traits>
 
 namespace {
 
@@ -45,10 +46,10 @@ void printToFile(QPrinter& printer, const printing::PaintDocument& paint,
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT void pulsoraPrint(QWidget* parent, const QString& documentName,
-                                           QPageSize::PageSizeId paper,
-                                           const printing::PaintDocument& paint,
-                                           printing::EntryResult& result)
+extern "C" Q_DECL_EXPORT void pulsoraPrintReport2(QWidget* parent, const QString& documentName,
+                                                  QPageSize::PageSizeId paper,
+                                                  const printing::PaintDocument& paint,
+                                                  printing::EntryResult& result)
 {
     result = {};
     QPrinter printer(QPrinter::HighResolution);
@@ -67,3 +68,6 @@ extern "C" Q_DECL_EXPORT void pulsoraPrint(QWidget* parent, const QString& docum
     }
     result.outcome = paint(printer) ? printing::Outcome::Printed : printing::Outcome::Refused;
 }
+
+// The program calls the entry through this type: a signature changed here alone must not build.
+static_assert(std::is_same_v<decltype(&pulsoraPrintReport2), printing::Entry>);

@@ -39,6 +39,8 @@ using PaintDocument = std::function<bool(QPagedPaintDevice& printer)>;
 using Entry = void (*)(QWidget* parent, const QString& documentName, QPageSize::PageSizeId paper,
                        const PaintDocument& paint, EntryResult& result);
 
-inline constexpr char EntryName[] = "pulsoraPrint";
+// Named after its signature's version: a module of an older build, whose entry took other
+// arguments, is then refused as not found instead of being called wrongly.
+inline constexpr char EntryName[] = "pulsoraPrintReport2";
 
 } // namespace printing
