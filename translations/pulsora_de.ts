@@ -146,6 +146,22 @@
     </message>
 </context>
 <context>
+    <name>PrintDialog</name>
+    <message>
+        <source>the page could not be drawn</source>
+        <extracomment>Why a print to a file failed, after &quot;The report could not be printed to ...:&quot;</extracomment>
+        <translation>Die Seite konnte nicht gezeichnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>PrintFile</name>
+    <message>
+        <source>the file was not written whole; the disk may be full</source>
+        <extracomment>Why a print to a file failed, after &quot;The report could not be printed to ...:&quot;</extracomment>
+        <translation>Die Datei wurde nicht vollständig geschrieben; vielleicht ist der Datenträger voll</translation>
+    </message>
+</context>
+<context>
     <name>Printing</name>
     <message>
         <source>Printing is not available: %1</source>
@@ -155,6 +171,11 @@
     <message>
         <source>The report could not be printed: the printer refused the page</source>
         <translation>Der Bericht konnte nicht gedruckt werden: Der Drucker hat die Seite nicht angenommen</translation>
+    </message>
+    <message>
+        <source>The report could not be printed to %1: %2</source>
+        <extracomment>%1: the file&apos;s path as the user chose it; %2: why it failed</extracomment>
+        <translation>Der Bericht konnte nicht in %1 gedruckt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -418,6 +439,24 @@
     <message>
         <source>In centimetres of mercury (cmHg): 14 stands for 140 mmHg.</source>
         <translation>In Zentimeter Quecksilbersäule (cmHg): 14 steht für 140 mmHg.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFonts</name>
+    <message>
+        <source>no font is installed that can draw its text</source>
+        <extracomment>Why the report could not be saved or drawn: every letter would be a black box</extracomment>
+        <translation>Keine installierte Schrift kann seinen Text zeichnen</translation>
+    </message>
+    <message>
+        <source>no font is installed that can draw the characters %1</source>
+        <extracomment>%1: the characters no font can draw, side by side</extracomment>
+        <translation>Keine installierte Schrift kann die Zeichen %1 zeichnen</translation>
+    </message>
+    <message>
+        <source>The report could not be drawn: %1</source>
+        <extracomment>%1: why, after &quot;The report could not be drawn:&quot;</extracomment>
+        <translation>Der Bericht konnte nicht gezeichnet werden: %1</translation>
     </message>
 </context>
 <context>

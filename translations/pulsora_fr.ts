@@ -106,7 +106,7 @@
     <message>
         <source>Answer these first: each counts its highest points until it is answered.</source>
         <extracomment>Heading of the questions left unanswered, before the savings</extracomment>
-        <translation>À remplir d'abord&#xa0;: chaque question compte ses points les plus élevés tant qu'elle est sans réponse.</translation>
+        <translation>À remplir d’abord&#xa0;: chaque question compte ses points les plus élevés tant qu’elle est sans réponse.</translation>
     </message>
     <message>
         <source>%1: its lowest answer, &quot;%2&quot;, would count 1 point fewer</source>
@@ -146,6 +146,22 @@
     </message>
 </context>
 <context>
+    <name>PrintDialog</name>
+    <message>
+        <source>the page could not be drawn</source>
+        <extracomment>Why a print to a file failed, after &quot;The report could not be printed to ...:&quot;</extracomment>
+        <translation>la page n’a pas pu être générée</translation>
+    </message>
+</context>
+<context>
+    <name>PrintFile</name>
+    <message>
+        <source>the file was not written whole; the disk may be full</source>
+        <extracomment>Why a print to a file failed, after &quot;The report could not be printed to ...:&quot;</extracomment>
+        <translation>le fichier n’a pas été écrit en entier&#xa0;; le disque est peut-être plein</translation>
+    </message>
+</context>
+<context>
     <name>Printing</name>
     <message>
         <source>Printing is not available: %1</source>
@@ -155,6 +171,11 @@
     <message>
         <source>The report could not be printed: the printer refused the page</source>
         <translation>Le rapport n’a pas pu être imprimé&#xa0;: l’imprimante a refusé la page</translation>
+    </message>
+    <message>
+        <source>The report could not be printed to %1: %2</source>
+        <extracomment>%1: the file&apos;s path as the user chose it; %2: why it failed</extracomment>
+        <translation>Le rapport n’a pas pu être imprimé dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -418,6 +439,24 @@
     <message>
         <source>In centimetres of mercury (cmHg): 14 stands for 140 mmHg.</source>
         <translation>En centimètres de mercure (cmHg)&#xa0;: 14 signifie 140 mmHg.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFonts</name>
+    <message>
+        <source>no font is installed that can draw its text</source>
+        <extracomment>Why the report could not be saved or drawn: every letter would be a black box</extracomment>
+        <translation>aucune police installée ne peut en dessiner le texte</translation>
+    </message>
+    <message>
+        <source>no font is installed that can draw the characters %1</source>
+        <extracomment>%1: the characters no font can draw, side by side</extracomment>
+        <translation>aucune police installée ne peut dessiner les caractères %1</translation>
+    </message>
+    <message>
+        <source>The report could not be drawn: %1</source>
+        <extracomment>%1: why, after &quot;The report could not be drawn:&quot;</extracomment>
+        <translation>Le rapport n’a pas pu être dessiné&#xa0;: %1</translation>
     </message>
 </context>
 <context>
