@@ -38,7 +38,10 @@ QString reportText(const BreakdownText& text, const QDate& date)
                        text.modifiableSubtotal(),
                        text.lowestScore(),
                        text.lowestVerdict(),
+                       text.incompleteLine(),
+                       text.unansweredHeading(),
                        text.savingsHeading()};
+    pieces += text.unanswered();
     pieces += text.savings();
     for (int column = 0; column < BreakdownText::ColumnCount; ++column) {
         const auto which = static_cast<BreakdownText::Column>(column);
