@@ -44,6 +44,9 @@ void printToFile(QPrinter& printer, const printing::PaintDocument& paint,
     result.outcome = printing::Outcome::Printed;
 }
 
+void printWithDialog(QWidget* parent, const QString& documentName, QPageSize::PageSizeId paper,
+                     const printing::PaintDocument& paint, printing::EntryResult& result);
+
 } // namespace
 
 extern "C" Q_DECL_EXPORT void pulsoraPrintReport2(QWidget* parent, const QString& documentName,
@@ -52,6 +55,23 @@ extern "C" Q_DECL_EXPORT void pulsoraPrintReport2(QWidget* parent, const QString
                                                   printing::EntryResult& result)
 {
     result = {};
+    // Nothing may be thrown across this C entry: a failure of Qt's own (out of memory) becomes a
+    // refusal the program reports.
+    try {
+        printWithDialog(parent, documentName, paper, paint, result);
+    } catch (...) {
+        result.outcome = result.outputFile.isEmpty() ? printing::Outcome::Refused
+                                                     : printing::Outcome::NotWritten;
+        //: Why a print to a file failed, after "The report could not be printed to ...:"
+        result.failure = PrintDialogText::tr("the printing system failed");
+    }
+}
+
+namespace {
+
+void printWithDialog(QWidget* parent, const QString& documentName, QPageSize::PageSizeId paper,
+                     const printing::PaintDocument& paint, printing::EntryResult& result)
+{
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(documentName);
     printer.setPageSize(QPageSize(paper));
@@ -68,6 +88,8 @@ extern "C" Q_DECL_EXPORT void pulsoraPrintReport2(QWidget* parent, const QString
     }
     result.outcome = paint(printer) ? printing::Outcome::Printed : printing::Outcome::Refused;
 }
+
+} // namespace
 
 // The program calls the entry through this type: a signature changed here alone must not build.
 static_assert(std::is_same_v<decltype(&pulsoraPrintReport2), printing::Entry>);

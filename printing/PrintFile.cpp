@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,8 +37,26 @@ QString linkTarget(const QString& path)
 QString temporaryTemplate(const QString& target)
 {
     const QFileInfo file(target);
-    // The name keeps the .pdf suffix, from which the printer takes its output format.
-    return QDir(file.path()).filePath(file.fileName() + QStringLiteral(".XXXXXX.pdf"));
+    // Hidden while it is written. The name keeps the .pdf suffix, from which the printer takes
+    // its output format.
+    return QDir(file.path())
+        .filePath(QLatin1Char('.') + file.fileName() + QStringLiteral(".XXXXXX.pdf"));
+}
+
+// A file of the target's name must be one the user may replace, as QSaveFile demands: a
+// regular file they can write. Checked before the print, not found out after it.
+QString replaceable(const QString& target)
+{
+    const QByteArray name = QFile::encodeName(target);
+    struct stat existing {};
+    if (::stat(name.constData(), &existing) != 0)
+        return errno == ENOENT ? QString() : systemError();
+    if (!S_ISREG(existing.st_mode))
+        //: Why a print to a file failed, after "The report could not be printed to ...:"
+        return PrintFileText::tr("it is not a file");
+    if (::access(name.constData(), W_OK) != 0)
+        return systemError();
+    return {};
 }
 
 } // namespace
@@ -55,6 +74,8 @@ bool PrintFile::fail(const QString& reason)
 
 bool PrintFile::open()
 {
+    if (const QString refused = replaceable(m_target); !refused.isEmpty())
+        return fail(refused);
     if (!m_temporary.open())
         return fail(m_temporary.errorString());
     // The name is asked for before the file is closed: on Linux the temporary file is made
@@ -91,9 +112,23 @@ bool PrintFile::commit()
     const QByteArray temporary = QFile::encodeName(m_temporary.fileName());
     const QByteArray target = QFile::encodeName(m_target);
     struct stat replaced {};
-    if (::stat(target.constData(), &replaced) == 0 &&
-        ::chmod(temporary.constData(), replaced.st_mode & 0777) != 0)
-        return fail(systemError());
+    if (::stat(target.constData(), &replaced) == 0) {
+        // The mode goes to the file the printer wrote, never to one a link put in its place.
+        const int written = ::open(temporary.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (written < 0)
+            return fail(systemError());
+        struct stat file {};
+        QString reason;
+        if (::fstat(written, &file) != 0)
+            reason = systemError();
+        else if (!S_ISREG(file.st_mode))
+            reason = PrintFileText::tr("it is not a file");
+        else if (::fchmod(written, replaced.st_mode & 07777) != 0)
+            reason = systemError();
+        ::close(written);
+        if (!reason.isEmpty())
+            return fail(reason);
+    }
     // rename() takes the place of a file of that name in one step, where QFile::rename would
     // refuse to.
     if (std::rename(temporary.constData(), target.constData()) != 0)

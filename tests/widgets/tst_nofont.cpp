@@ -68,7 +68,8 @@ void TestNoFont::shouldWriteNoReportThatNoFontCanDraw()
         }
     }
 
-    QCOMPARE(failure, start.arg(path) + "no font is installed that can draw its text");
+    const QString expected = start.contains(QLatin1String("%1")) ? start.arg(path) : start;
+    QCOMPARE(failure, expected + "no font is installed that can draw its text");
     QCOMPARE(entries(folder.path()), QStringList());
 }
 

@@ -132,6 +132,10 @@ void TestNothingKept::shouldKeepNothingOfADialog()
     QCOMPARE(met.mid(0, seen.size()), seen);
     if (seen.contains("QFileDialog"))
         QVERIFY(fileDialogHasWidgets);
+    // The offscreen platform offers no desktop dialog, so the file dialog above is Qt's own
+    // whatever the setting: it is the setting that keeps a desktop's dialog, and the history
+    // and recent files it keeps, away on a real desktop.
+    QVERIFY(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
     const QStringList kept = keptFiles();
     QVERIFY2(kept.isEmpty(), qPrintable(kept.join(QStringLiteral(", "))));
 }

@@ -1,11 +1,13 @@
 #include "ModalDriver.h"
 #include "PrintDriver.h"
 #include "printing/CompletePdf.h"
+#include "printing/PrintFile.h"
 #include "printing/Printing.h"
 #include "text/Exceptions.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -69,6 +71,8 @@ private Q_SLOTS:
     void shouldSaySoWhenThePrintModuleIsMissing();
     void shouldLeaveTheOldFileWhenThePaintingFails_data();
     void shouldLeaveTheOldFileWhenThePaintingFails();
+    void shouldWriteAHiddenFileBesideTheTarget();
+    void shouldRefuseATargetThatIsNoFile();
     void shouldTellAWholePdfFromOneCutShort();
     void shouldTellAWholePdfFromOneMissingBytes_data();
     void shouldTellAWholePdfFromOneMissingBytes();
@@ -141,11 +145,44 @@ void TestPrinting::shouldLeaveTheOldFileWhenThePaintingFails()
         });
 
     QVERIFY(attempt.dialogSeen);
-    QCOMPARE(attempt.failure, failure.arg(path));
+    QCOMPARE(attempt.failure, failure.contains(QLatin1String("%1")) ? failure.arg(path) : failure);
     QVERIFY(!attempt.result.printed);
     QCOMPARE(entries(folder.path()), QStringList{"report.pdf"});
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), "the old report");
+}
+
+// Until it is whole, what the printer writes is a hidden file in the target's folder, which
+// goes when the print is given up.
+void TestPrinting::shouldWriteAHiddenFileBesideTheTarget()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    {
+        PrintFile file(folder.filePath(QStringLiteral("report.pdf")));
+        QVERIFY2(file.open(), qPrintable(file.failure()));
+        const QFileInfo temporary(file.temporaryPath());
+        QCOMPARE(temporary.absolutePath(), QFileInfo(folder.path()).absoluteFilePath());
+        QVERIFY2(temporary.fileName().startsWith(QLatin1Char('.')),
+                 qPrintable(temporary.fileName()));
+        QCOMPARE(temporary.suffix(), QStringLiteral("pdf"));
+        QCOMPARE(entries(folder.path()), QStringList{temporary.fileName()});
+    }
+    QCOMPARE(entries(folder.path()), QStringList());
+}
+
+// A folder of the chosen name is refused before anything is printed, and stays as it was.
+void TestPrinting::shouldRefuseATargetThatIsNoFile()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("report.pdf")));
+
+    PrintFile file(folder.filePath(QStringLiteral("report.pdf")));
+    QVERIFY(!file.open());
+    QCOMPARE(file.failure(), QStringLiteral("it is not a file"));
+    QCOMPARE(entries(folder.path()), QStringList{"report.pdf"});
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("report.pdf"))).isDir());
 }
 
 void TestPrinting::shouldTellAWholePdfFromOneCutShort()
