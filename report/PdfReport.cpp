@@ -37,7 +37,7 @@ void saveReportAsPdf(const QString& path, const BreakdownText& text, const QDate
                      QPageSize::PageSizeId paper)
 {
     // Before anything is written: a report of black boxes is no report.
-    if (const QString failure = reportFontFailure(text, date); !failure.isEmpty())
+    if (const QString failure = reportFontFailure(reportTexts(text, date)); !failure.isEmpty())
         throw saveFailure(path, failure);
     // QSaveFile writes to a temporary file in the same folder and renames it on commit; it
     // removes the temporary file when the writing fails or is given up.

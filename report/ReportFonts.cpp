@@ -1,15 +1,12 @@
 #include "report/ReportFonts.h"
 
-#include "report/BreakdownText.h"
 #include "text/Exceptions.h"
 #include "text/UserText.h"
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QFont>
 #include <QFontInfo>
 #include <QGlyphRun>
-#include <QLocale>
 #include <QRawFont>
 #include <QSet>
 #include <QTextLayout>
@@ -25,31 +22,6 @@ class ReportFonts {
 QFont reportFont()
 {
     return {QStringLiteral("Arial")};
-}
-
-// What the report paints from the breakdown and the date: the characters to check.
-QString reportText(const BreakdownText& text, const QDate& date)
-{
-    QStringList pieces{QStringLiteral("Pulsora \u2022"),
-                       QLocale().toString(date, QLocale::LongFormat),
-                       text.scoreLine(),
-                       text.verdict(),
-                       text.fixedSubtotal(),
-                       text.modifiableSubtotal(),
-                       text.lowestScore(),
-                       text.lowestVerdict(),
-                       text.incompleteLine(),
-                       text.unansweredHeading(),
-                       text.savingsHeading()};
-    pieces += text.unanswered();
-    pieces += text.savings();
-    for (int column = 0; column < BreakdownText::ColumnCount; ++column) {
-        const auto which = static_cast<BreakdownText::Column>(column);
-        pieces.append(BreakdownText::columnHeading(which));
-        for (std::size_t question = 0; question < risk::QuestionCount; ++question)
-            pieces.append(text.cell(question, which));
-    }
-    return pieces.join(QString());
 }
 
 // Whether the character comes out as a glyph of some font: of the font itself or of one Qt
@@ -94,7 +66,7 @@ QString noFontAtAll()
 
 } // namespace
 
-QString reportFontFailure(const BreakdownText& text, const QDate& date)
+QString reportFontFailure(const QString& painted)
 {
     const QFont font = reportFont();
     // With no face at all (no font installed, or none fontconfig offers), Qt draws boxes.
@@ -104,7 +76,7 @@ QString reportFontFailure(const BreakdownText& text, const QDate& date)
     QString missing;
     qsizetype visibleCount = 0;
     qsizetype missingCount = 0;
-    for (const char32_t character : reportText(text, date).toUcs4()) {
+    for (const char32_t character : painted.toUcs4()) {
         if (!visible(character) || checked.contains(character))
             continue;
         checked.insert(character);
@@ -124,9 +96,9 @@ QString reportFontFailure(const BreakdownText& text, const QDate& date)
         .arg(isolated(missing));
 }
 
-void requireReportFont(const BreakdownText& text, const QDate& date)
+void requireReportFont(const QString& painted)
 {
-    const QString failure = reportFontFailure(text, date);
+    const QString failure = reportFontFailure(painted);
     if (!failure.isEmpty())
         //: %1: why, after "The report could not be drawn:"
         throw Exception(ReportFonts::tr("The report could not be drawn: %1").arg(failure));

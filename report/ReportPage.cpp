@@ -1,6 +1,7 @@
 #include "report/ReportPage.h"
 
 #include "report/BreakdownText.h"
+#include "report/ReportFonts.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -247,11 +248,61 @@ private:
     bool m_refused = false;
 };
 
+QString subtitle()
+{
+    //: The report's subtitle, under the program's name
+    return ReportPage::tr("Self-assessment of cardiovascular risk");
+}
+
+QString dateLine(const QDate& date)
+{
+    //: %1: the day the report was made, in the locale's long date format
+    return ReportPage::tr("Date: %1").arg(QLocale().toString(date, QLocale::LongFormat));
+}
+
+QString reminder()
+{
+    return ReportPage::tr("This score is only an indicative estimate, not a diagnosis. "
+                          "Whatever it says, regular visits to your doctor matter.");
+}
+
+QString bullet()
+{
+    return QStringLiteral("\u2022 ");
+}
+
 } // namespace
+
+QString reportTexts(const BreakdownText& text, const QDate& date)
+{
+    QStringList pieces{QStringLiteral("Pulsora"),
+                       subtitle(),
+                       dateLine(date),
+                       text.incompleteLine(),
+                       text.scoreLine(),
+                       text.verdict(),
+                       text.fixedSubtotal(),
+                       text.modifiableSubtotal(),
+                       text.lowestScore(),
+                       text.lowestVerdict(),
+                       text.unansweredHeading(),
+                       text.savingsHeading(),
+                       bullet(),
+                       reminder()};
+    pieces += text.unanswered();
+    pieces += text.savings();
+    for (int column = 0; column < BreakdownText::ColumnCount; ++column) {
+        const auto which = static_cast<BreakdownText::Column>(column);
+        pieces.append(BreakdownText::columnHeading(which));
+        for (std::size_t question = 0; question < risk::QuestionCount; ++question)
+            pieces.append(text.cell(question, which));
+    }
+    return pieces.join(QString());
+}
 
 bool paintReport(QPagedPaintDevice& device, const BreakdownText& text, const QDate& date)
 {
-    requireReportFont(text, date);
+    requireReportFont(reportTexts(text, date));
     device.setPageMargins(QMarginsF(20, 16, 20, 16), QPageLayout::Millimeter);
     QPainter painter;
     if (!painter.begin(&device))
@@ -263,13 +314,9 @@ bool paintReport(QPagedPaintDevice& device, const BreakdownText& text, const QDa
     PageWriter page(device, painter, area);
 
     page.paragraph(QStringLiteral("Pulsora"), reportFont(22, true));
-    page.paragraph(
-        //: The report's subtitle, under the program's name
-        ReportPage::tr("Self-assessment of cardiovascular risk"), reportFont(12));
+    page.paragraph(subtitle(), reportFont(12));
     page.skip(1);
-    //: %1: the day the report was made, in the locale's long date format
-    page.paragraph(ReportPage::tr("Date: %1").arg(QLocale().toString(date, QLocale::LongFormat)),
-                   reportFont(10));
+    page.paragraph(dateLine(date), reportFont(10));
     page.rule(0.5);
     page.skip(2);
     // A score with questions left open is no full picture: the doctor reads so first.
@@ -297,20 +344,17 @@ bool paintReport(QPagedPaintDevice& device, const BreakdownText& text, const QDa
         page.paragraph(heading, reportFont(10, true));
         for (const QString& line : text.unanswered()) {
             page.skip(0.8);
-            page.paragraph(QStringLiteral("\u2022 ") + line, reportFont(10));
+            page.paragraph(bullet() + line, reportFont(10));
         }
         page.skip(3);
     }
     page.paragraph(text.savingsHeading(), reportFont(10));
     for (const QString& saving : text.savings()) {
         page.skip(0.8);
-        page.paragraph(QStringLiteral("\u2022 ") + saving, reportFont(10));
+        page.paragraph(bullet() + saving, reportFont(10));
     }
     page.skip(8);
-    page.ruledParagraph(
-        ReportPage::tr("This score is only an indicative estimate, not a diagnosis. "
-                       "Whatever it says, regular visits to your doctor matter."),
-        reportFont(10, false, true));
+    page.ruledParagraph(reminder(), reportFont(10, false, true));
     const bool ended = painter.end();
     return ended && page.succeeded();
 }

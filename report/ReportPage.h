@@ -1,10 +1,9 @@
 #pragma once
 
-#include "report/ReportFonts.h"
-
 class BreakdownText;
 class QDate;
 class QPagedPaintDevice;
+class QString;
 
 // Paints the report for the doctor on a PDF writer or a printer: the program's name, the date,
 // a line saying the answers are incomplete when they are, the score and its verdict, every
@@ -17,3 +16,6 @@ class QPagedPaintDevice;
 // false when the device refuses to be painted on or to start a new page. Throws Exception before
 // it paints anything when no installed font can draw the report's text (requireReportFont()).
 bool paintReport(QPagedPaintDevice& device, const BreakdownText& text, const QDate& date);
+
+// Every text the report paints, side by side: what its font must be able to draw.
+QString reportTexts(const BreakdownText& text, const QDate& date);

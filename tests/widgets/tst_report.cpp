@@ -181,6 +181,13 @@ void TestReport::shouldWriteEveryAnswerAsText()
 
     const QString text = pdfText(path);
     QVERIFY2(!text.isEmpty(), "pdftotext read no text");
+    // The font is checked against what the report paints: a text painted but left out of the
+    // check could come out as boxes unnoticed.
+    const QString checked = reportTexts(BreakdownText(evaluation), ReportDate);
+    for (const QChar character : text) {
+        if (!character.isSpace())
+            QVERIFY2(checked.contains(character), qPrintable(QString(character)));
+    }
     QVERIFY(text.startsWith(QStringLiteral("Pulsora ")));
     QVERIFY(text.contains(QStringLiteral("Date: Thursday, 5 March 2026")));
     QVERIFY(text.contains(scoreLine));
