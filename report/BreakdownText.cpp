@@ -27,7 +27,8 @@ QString BreakdownText::columnHeading(Column column)
     case PointsColumn:
         return tr("Points");
     case MostColumn:
-        //: Column heading: the most points the question can count
+        //: Column heading: the most points an answer to the question counts (the last question
+        //: counts more when left unanswered)
         return tr("At most");
     case ColumnCount:
         break;
@@ -75,7 +76,7 @@ QString BreakdownText::row(std::size_t question) const
     if (!isAnswered(question)) {
         //: A row of the table as a screen reader reads it, for a question left unanswered: %1
         //: the question, %2 "not answered: counted at ... points", %3 the most an answer counts
-        return tr("%1: %2; an answer counts at most %3.")
+        return tr("%1: %2; an answer counts at most %3 points.")
             .arg(cell(question, QuestionColumn), cell(question, AnswerColumn),
                  cell(question, MostColumn));
     }
@@ -117,16 +118,21 @@ QString BreakdownText::modifiableSubtotal() const
 QString BreakdownText::lowestScore() const
 {
     //: %1: the lowest score the six answers can reach; %2: the most any score can be
-    QString line =
+    const QString line =
         tr("Lowest score within reach by changing only those six answers: %1 / %2 points")
             .arg(m_breakdown.lowestReachableScore)
             .arg(risk::MaximumScore);
-    if (const int open = m_breakdown.unansweredModifiableCount; open > 0) {
-        //: After the lowest score within reach; %n: how many of the six are not answered
-        line += QStringLiteral(". ") +
-                tr("It assumes the best answer to the %n of them left unanswered.", nullptr, open);
+    const int open = m_breakdown.unansweredModifiableCount;
+    if (open == 0)
+        return line;
+    if (open == 1) {
+        //: %1: "Lowest score within reach ...: N / 63 points", when one of the six is unanswered
+        return tr("%1. It assumes the best answer to the one left unanswered.").arg(line);
     }
-    return line;
+    //: %1: "Lowest score within reach ...: N / 63 points"; %2: how many of the six are unanswered
+    return tr("%1. It assumes the best answer to each of the %2 left unanswered.")
+        .arg(line)
+        .arg(open);
 }
 
 QString BreakdownText::lowestVerdict() const
@@ -137,6 +143,10 @@ QString BreakdownText::lowestVerdict() const
 
 QString BreakdownText::savingsHeading() const
 {
+    const auto modifiableCount = static_cast<int>(risk::QuestionCount - risk::FixedFactorCount);
+    if (m_breakdown.unansweredModifiableCount == modifiableCount)
+        //: When none of the last six questions is answered, in place of the savings
+        return tr("None of those six is answered yet.");
     if (m_breakdown.savings.empty() && m_breakdown.unansweredModifiableCount > 0)
         //: When no answer given to the last six questions can count fewer points, and some of
         //: them are not answered

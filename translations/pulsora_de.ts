@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>At most</source>
-        <extracomment>Column heading: the most points the question can count</extracomment>
+        <extracomment>Column heading: the most points an answer to the question counts (the last question counts more when left unanswered)</extracomment>
         <translation>Maximal</translation>
     </message>
     <message>
@@ -73,11 +73,6 @@
         <translation>%1: „%2“ würde %3 Punkte sparen</translation>
     </message>
     <message>
-        <source>%1: %2; an answer counts at most %3.</source>
-        <extracomment>A row of the table as a screen reader reads it, for a question left unanswered: %1 the question, %2 &quot;not answered: counted at ... points&quot;, %3 the most an answer counts</extracomment>
-        <translation>%1: %2; eine Antwort zählt höchstens %3.</translation>
-    </message>
-    <message>
         <source>%1: %2, %3 of %4 points.</source>
         <extracomment>A row of the table as a screen reader reads it: %1 the question, %2 the answer, %3 the points it counts, %4 the most it can count</extracomment>
         <translation>%1: %2, %3 von %4 Punkten.</translation>
@@ -86,16 +81,8 @@
         <source>Incomplete: %n of the %1 questions not answered, each counted at its highest points.</source>
         <extracomment>%n: how many questions are not answered (never 0); %1: how many there are</extracomment>
         <translation>
-            <numerusform>Unvollständig: %n von %1 Fragen ist nicht beantwortet und zählt mit den meisten Punkten.</numerusform>
-            <numerusform>Unvollständig: %n von %1 Fragen sind nicht beantwortet, jede zählt mit ihren meisten Punkten.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>It assumes the best answer to the %n of them left unanswered.</source>
-        <extracomment>After the lowest score within reach; %n: how many of the six are not answered</extracomment>
-        <translation>
-            <numerusform>Sie setzt für die unbeantwortete Frage die beste Antwort voraus.</numerusform>
-            <numerusform>Sie setzt für die %n unbeantworteten Fragen jeweils die beste Antwort voraus.</numerusform>
+            <numerusform>Unvollständig: %n von %1 Fragen ist nicht beantwortet und wird mit ihrer Höchstpunktzahl gezählt.</numerusform>
+            <numerusform>Unvollständig: %n von %1 Fragen sind nicht beantwortet, jede mit ihrer Höchstpunktzahl gezählt.</numerusform>
         </translation>
     </message>
     <message>
@@ -106,7 +93,7 @@
     <message>
         <source>Answer these first: each counts its highest points until it is answered.</source>
         <extracomment>Heading of the questions left unanswered, before the savings</extracomment>
-        <translation>Zuerst beantworten: Jede Frage zählt die meisten Punkte, bis sie beantwortet ist.</translation>
+        <translation>Zuerst beantworten: Jede Frage zählt ihre Höchstpunktzahl, bis sie beantwortet ist.</translation>
     </message>
     <message>
         <source>%1: its lowest answer, &quot;%2&quot;, would count 1 point fewer</source>
@@ -125,6 +112,26 @@
         <source>%1 changes of answer would lower the score.</source>
         <extracomment>In the summary of the details; %1: how many changes of answer would lower the score</extracomment>
         <translation>%1 geänderte Antworten würden die Punktzahl senken.</translation>
+    </message>
+    <message>
+        <source>%1: %2; an answer counts at most %3 points.</source>
+        <extracomment>A row of the table as a screen reader reads it, for a question left unanswered: %1 the question, %2 &quot;not answered: counted at ... points&quot;, %3 the most an answer counts</extracomment>
+        <translation>%1: %2; eine Antwort zählt höchstens %3 Punkte.</translation>
+    </message>
+    <message>
+        <source>%1. It assumes the best answer to the one left unanswered.</source>
+        <extracomment>%1: &quot;Lowest score within reach ...: N / 63 points&quot;, when one of the six is unanswered</extracomment>
+        <translation>%1. Sie setzt für die unbeantwortete Frage die beste Antwort voraus.</translation>
+    </message>
+    <message>
+        <source>%1. It assumes the best answer to each of the %2 left unanswered.</source>
+        <extracomment>%1: &quot;Lowest score within reach ...: N / 63 points&quot;; %2: how many of the six are unanswered</extracomment>
+        <translation>%1. Sie setzt für jede der %2 unbeantworteten Fragen die beste Antwort voraus.</translation>
+    </message>
+    <message>
+        <source>None of those six is answered yet.</source>
+        <extracomment>When none of the last six questions is answered, in place of the savings</extracomment>
+        <translation>Keine dieser sechs Fragen ist bisher beantwortet.</translation>
     </message>
 </context>
 <context>
@@ -152,6 +159,11 @@
         <extracomment>Why a print to a file failed, after &quot;The report could not be printed to ...:&quot;</extracomment>
         <translation>Die Seite konnte nicht gezeichnet werden</translation>
     </message>
+    <message>
+        <source>the printing system failed</source>
+        <extracomment>Why a print to a file failed, after &quot;The report could not be printed to ...:&quot;</extracomment>
+        <translation>Das Drucksystem ist gescheitert</translation>
+    </message>
 </context>
 <context>
     <name>PrintFile</name>
@@ -159,6 +171,11 @@
         <source>the file was not written whole; the disk may be full</source>
         <extracomment>Why a print to a file failed, after &quot;The report could not be printed to ...:&quot;</extracomment>
         <translation>Die Datei wurde nicht vollständig geschrieben; vielleicht ist der Datenträger voll</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <extracomment>Why a print to a file failed, after &quot;The report could not be printed to ...:&quot;</extracomment>
+        <translation>Es ist keine Datei</translation>
     </message>
 </context>
 <context>
@@ -175,7 +192,7 @@
     <message>
         <source>The report could not be printed to %1: %2</source>
         <extracomment>%1: the file&apos;s path as the user chose it; %2: why it failed</extracomment>
-        <translation>Der Bericht konnte nicht in %1 gedruckt werden: %2</translation>
+        <translation>Der Bericht konnte nicht in die Datei %1 gedruckt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -438,7 +455,7 @@
     </message>
     <message>
         <source>In centimetres of mercury (cmHg): 14 stands for 140 mmHg.</source>
-        <translation>In Zentimeter Quecksilbersäule (cmHg): 14 steht für 140 mmHg.</translation>
+        <translation>In Zentimetern Quecksilbersäule (cmHg): 14 steht für 140 mmHg.</translation>
     </message>
 </context>
 <context>

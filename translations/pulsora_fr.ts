@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>At most</source>
-        <extracomment>Column heading: the most points the question can count</extracomment>
+        <extracomment>Column heading: the most points an answer to the question counts (the last question counts more when left unanswered)</extracomment>
         <translation>Maximum</translation>
     </message>
     <message>
@@ -73,11 +73,6 @@
         <translation>%1 — répondre «&#xa0;%2&#xa0;» enlèverait %3 points</translation>
     </message>
     <message>
-        <source>%1: %2; an answer counts at most %3.</source>
-        <extracomment>A row of the table as a screen reader reads it, for a question left unanswered: %1 the question, %2 &quot;not answered: counted at ... points&quot;, %3 the most an answer counts</extracomment>
-        <translation>%1 — %2&#xa0;; une réponse compte au plus %3.</translation>
-    </message>
-    <message>
         <source>%1: %2, %3 of %4 points.</source>
         <extracomment>A row of the table as a screen reader reads it: %1 the question, %2 the answer, %3 the points it counts, %4 the most it can count</extracomment>
         <translation>%1 — %2, %3 sur %4 points.</translation>
@@ -88,14 +83,6 @@
         <translation>
             <numerusform>Incomplet&#xa0;: %n question sur %1 est sans réponse et compte pour ses points les plus élevés.</numerusform>
             <numerusform>Incomplet&#xa0;: %n questions sur %1 sont sans réponse, chacune comptée pour ses points les plus élevés.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>It assumes the best answer to the %n of them left unanswered.</source>
-        <extracomment>After the lowest score within reach; %n: how many of the six are not answered</extracomment>
-        <translation>
-            <numerusform>Il suppose la meilleure réponse à la question restée sans réponse.</numerusform>
-            <numerusform>Il suppose la meilleure réponse à chacune des %n questions restées sans réponse.</numerusform>
         </translation>
     </message>
     <message>
@@ -126,6 +113,26 @@
         <extracomment>In the summary of the details; %1: how many changes of answer would lower the score</extracomment>
         <translation>%1 changements de réponse feraient baisser le score.</translation>
     </message>
+    <message>
+        <source>%1: %2; an answer counts at most %3 points.</source>
+        <extracomment>A row of the table as a screen reader reads it, for a question left unanswered: %1 the question, %2 &quot;not answered: counted at ... points&quot;, %3 the most an answer counts</extracomment>
+        <translation>%1 — %2&#xa0;; une réponse compte au plus %3 points.</translation>
+    </message>
+    <message>
+        <source>%1. It assumes the best answer to the one left unanswered.</source>
+        <extracomment>%1: &quot;Lowest score within reach ...: N / 63 points&quot;, when one of the six is unanswered</extracomment>
+        <translation>%1. Il suppose la meilleure réponse à la question restée sans réponse.</translation>
+    </message>
+    <message>
+        <source>%1. It assumes the best answer to each of the %2 left unanswered.</source>
+        <extracomment>%1: &quot;Lowest score within reach ...: N / 63 points&quot;; %2: how many of the six are unanswered</extracomment>
+        <translation>%1. Il suppose la meilleure réponse à chacune des %2 questions restées sans réponse.</translation>
+    </message>
+    <message>
+        <source>None of those six is answered yet.</source>
+        <extracomment>When none of the last six questions is answered, in place of the savings</extracomment>
+        <translation>Aucune de ces six questions n’a encore de réponse.</translation>
+    </message>
 </context>
 <context>
     <name>PdfReport</name>
@@ -152,6 +159,11 @@
         <extracomment>Why a print to a file failed, after &quot;The report could not be printed to ...:&quot;</extracomment>
         <translation>la page n’a pas pu être générée</translation>
     </message>
+    <message>
+        <source>the printing system failed</source>
+        <extracomment>Why a print to a file failed, after &quot;The report could not be printed to ...:&quot;</extracomment>
+        <translation>le système d’impression a échoué</translation>
+    </message>
 </context>
 <context>
     <name>PrintFile</name>
@@ -159,6 +171,11 @@
         <source>the file was not written whole; the disk may be full</source>
         <extracomment>Why a print to a file failed, after &quot;The report could not be printed to ...:&quot;</extracomment>
         <translation>le fichier n’a pas été écrit en entier&#xa0;; le disque est peut-être plein</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <extracomment>Why a print to a file failed, after &quot;The report could not be printed to ...:&quot;</extracomment>
+        <translation>ce n’est pas un fichier</translation>
     </message>
 </context>
 <context>
@@ -175,7 +192,7 @@
     <message>
         <source>The report could not be printed to %1: %2</source>
         <extracomment>%1: the file&apos;s path as the user chose it; %2: why it failed</extracomment>
-        <translation>Le rapport n’a pas pu être imprimé dans %1&#xa0;: %2</translation>
+        <translation>Le rapport n’a pas pu être imprimé dans le fichier %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -456,7 +473,7 @@
     <message>
         <source>The report could not be drawn: %1</source>
         <extracomment>%1: why, after &quot;The report could not be drawn:&quot;</extracomment>
-        <translation>Le rapport n’a pas pu être dessiné&#xa0;: %1</translation>
+        <translation>Le rapport n’a pas pu être généré&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,28 @@ QString incompleteLine(const oracle::Scenario& scenario)
         .arg(oracle::expected().questions.size());
 }
 
+// The lowest score within reach, and what it assumes of the six questions left unanswered.
+QString lowestLine(const oracle::Scenario& scenario)
+{
+    const QString line =
+        QStringLiteral("Lowest score within reach by changing only those six answers: "
+                       "%1 / %2 points")
+            .arg(scenario.lowestReachableScore)
+            .arg(oracle::expected().maximumScore);
+    const auto& questions = oracle::expected().questions;
+    qsizetype open = 0;
+    for (const oracle::Saving& change : scenario.unansweredChanges) {
+        for (qsizetype i = oracle::expected().fixedFactorCount; i < questions.size(); ++i)
+            open += questions.at(i).list == change.list ? 1 : 0;
+    }
+    if (open == 0)
+        return line;
+    if (open == 1)
+        return line + QStringLiteral(". It assumes the best answer to the one left unanswered.");
+    return line + QStringLiteral(". It assumes the best answer to each of the %1 left unanswered.")
+                      .arg(open);
+}
+
 enum class Change { Saving, Unanswered };
 
 // The lines the report gives the savings or the questions left unanswered, from the oracle.
@@ -135,11 +157,7 @@ void TestReport::shouldWriteEveryAnswerAsText_data()
         return QTest::newRow(rowName)
                << oracle::toAnswers(scenario.answers) << scenario.scoreLine
                << QString(scenario.verdict).replace(QStringLiteral("  "), QStringLiteral(" "))
-               << QStringLiteral("Lowest score within reach by changing only those six answers: "
-                                 "%1 / %2 points")
-                      .arg(scenario.lowestReachableScore)
-                      .arg(oracle::expected().maximumScore)
-               << incompleteLine(scenario)
+               << lowestLine(scenario) << incompleteLine(scenario)
                << changeLines(scenario.unansweredChanges, Change::Unanswered)
                << changeLines(scenario.savings, Change::Saving);
     };
@@ -159,6 +177,7 @@ void TestReport::shouldWriteEveryAnswerAsText_data()
         << QPageSize::A4 << true;
     scenarioRow("a fixed factor skipped", "only the first question skipped")
         << QPageSize::A4 << true;
+    scenarioRow("one of the six skipped", "only work and sport skipped") << QPageSize::A4 << true;
 }
 
 void TestReport::shouldWriteEveryAnswerAsText()
@@ -207,7 +226,8 @@ void TestReport::shouldWriteEveryAnswerAsText()
     for (const QString& line : unanswered)
         QVERIFY2(allWithoutBlanks.contains(withoutBlanks(line)), qPrintable(line));
     const qsizetype savingsAt = text.indexOf(QRegularExpression(
-        QStringLiteral("would lower the score|can count fewer points|the fewest points they can")));
+        QStringLiteral("would lower the score|can count fewer points|the fewest points they can|"
+                       "is answered yet")));
     QVERIFY(savingsAt > 0);
     const QString savingsPart = withoutBlanks(text.mid(savingsAt));
     for (const QString& line : savings)
