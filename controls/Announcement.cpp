@@ -22,14 +22,3 @@ void withdrawAnnouncement(QWidget* control)
     control->setAccessibleDescription(QString());
 #endif
 }
-
-QString announcedMessage(const QAccessibleEvent& event)
-{
-#ifdef PULSORA_ACCESSIBLE_ANNOUNCEMENTS
-    if (event.type() == QAccessible::Announcement)
-        return static_cast<const QAccessibleAnnouncementEvent&>(event).message();
-#else
-    Q_UNUSED(event);
-#endif
-    return {};
-}

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-class QAccessibleEvent;
 class QWidget;
 
 // Tells a screen reader something that changed away from the focus: the details that opened,
@@ -14,7 +13,3 @@ void announce(QWidget* control, const QString& message);
 
 // Takes back what announce() left on the control, once it no longer holds.
 void withdrawAnnouncement(QWidget* control);
-
-// The message of an accessibility event that announces one, or an empty string for every other
-// event: what a screen reader is told at once.
-QString announcedMessage(const QAccessibleEvent& event);
