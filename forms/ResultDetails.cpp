@@ -166,6 +166,10 @@ void ResultDetails::fitWithin(const QSize& room)
     const int shownHeight = vertical ? std::max(LeastScrolledHeight, room.height() - rest)
                                      : height + (horizontal ? bar : 0);
     ui->DetailsScroll->setFixedSize(shownWidth, shownHeight);
+    // The window's layout reads the size now, not after the next pass of the event loop.
+    ui->DetailsContents->layout()->activate();
+    layout()->activate();
+    updateGeometry();
 }
 
 // The lines of text that can be read from the keyboard take another size from their first
