@@ -10,8 +10,7 @@ import tempfile
 import pyatspi
 from gi.repository import GLib
 from pyatspi import (ROLE_ALERT, ROLE_CHECK_BOX, ROLE_COMBO_BOX, ROLE_LABEL, ROLE_PROGRESS_BAR,
-                     ROLE_PUSH_BUTTON, ROLE_TABLE, ROLE_TEXT, STATE_FOCUSED, STATE_SELECTED,
-                     STATE_SHOWING)
+                     ROLE_PUSH_BUTTON, ROLE_TABLE, ROLE_TEXT, STATE_FOCUSED, STATE_SHOWING)
 
 sys.path.insert(0, os.path.dirname(__file__))
 from harness import (MAIN, ORACLE, answer_of, check, check_equal, descendants, edit_text, find,

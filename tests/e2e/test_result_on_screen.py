@@ -16,8 +16,8 @@ import pyatspi
 from pyatspi import ROLE_CHECK_BOX, ROLE_COMBO_BOX, ROLE_MENU_ITEM, ROLE_PUSH_BUTTON, ROLE_TABLE
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import (check, check_equal, descendants, find, option_text, press, run_tests,
-                     scenario, wait_for)
+from harness import (check, check_equal, descendants, find, press, run_tests, scenario,
+                     wait_for)
 from test_languages import DESKTOPS
 
 GERMAN = DESKTOPS["de"]
