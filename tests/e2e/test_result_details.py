@@ -54,10 +54,12 @@ SCORE_LINE = EXPECTED["scoreLine"]
 VERDICT = EXPECTED["verdict"]
 LOWEST = ("Lowest score within reach by changing only those six answers: "
           f"{EXPECTED['lowestReachableScore']} / {ORACLE['maximumScore']} points")
-OPEN_MODIFIABLE = sum(1 for answer in EXPECTED["counted"][ORACLE["fixedFactorCount"]:] if answer < 0)
-LOWEST_LINE = f"{LOWEST} It assumes the best answer to the {OPEN_MODIFIABLE} of them left unanswered."
-MOST_FIXED = sum(q["mostPoints"] for q in ORACLE["questions"][:ORACLE["fixedFactorCount"]])
-MOST_MODIFIABLE = sum(q["mostPoints"] for q in ORACLE["questions"][ORACLE["fixedFactorCount"]:])
+FIXED = ORACLE["fixedFactorCount"]
+OPEN_MODIFIABLE = sum(1 for answer in EXPECTED["counted"][FIXED:] if answer < 0)
+LOWEST_LINE = (f"{LOWEST} It assumes the best answer to the {OPEN_MODIFIABLE} of them left "
+               "unanswered.")
+MOST_FIXED = sum(q["mostPoints"] for q in ORACLE["questions"][:FIXED])
+MOST_MODIFIABLE = sum(q["mostPoints"] for q in ORACLE["questions"][FIXED:])
 # What a screen reader is told when the details open.
 SUMMARY = "\n".join([
     SCORE_LINE, INCOMPLETE,
