@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
@@ -165,6 +166,9 @@ void ResultDetails::fitWithin(const QSize& room)
     const int shownWidth = std::min(room.width(), width + (vertical ? bar : 0));
     const int shownHeight = vertical ? std::max(LeastScrolledHeight, room.height() - rest)
                                      : height + (horizontal ? bar : 0);
+    // The scroll area holds the contents at the size worked out here: left to size them itself,
+    // it would measure every line again, at several widths.
+    contents->resize(width, height);
     ui->DetailsScroll->setFixedSize(shownWidth, shownHeight);
     // The window's layout reads the size now, not after the next pass of the event loop.
     ui->DetailsContents->layout()->activate();
@@ -172,12 +176,28 @@ void ResultDetails::fitWithin(const QSize& room)
     updateGeometry();
 }
 
-// The lines of text that can be read from the keyboard take another size from their first
-// showing on.
+// Opened in a window not yet shown, the details are fitted to the screen once it is.
 void ResultDetails::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (!m_linesReadable) {
+        m_linesReadable = true;
+        QTimer::singleShot(0, this, &ResultDetails::makeLinesReadable);
+    }
     Q_EMIT contentsResized();
+}
+
+// The lines take the focus and can be read and selected from the keyboard, as "keyboardReadable"
+// makes a label; each then builds a text document, which takes longer than the rest of the
+// details together: it waits until they have been shown. Their sizes stay the same.
+void ResultDetails::makeLinesReadable()
+{
+    for (QLabel* line : {ui->IncompleteLine, ui->FixedSubtotal, ui->ModifiableSubtotal,
+                         ui->LowestScore, ui->LowestVerdict, ui->UnansweredHeading, ui->Unanswered,
+                         ui->SavingsHeading, ui->Savings, ui->ReportStatus}) {
+        line->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        line->setFocusPolicy(Qt::StrongFocus);
+    }
 }
 
 QWidget* ResultDetails::firstControl() const

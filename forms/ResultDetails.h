@@ -51,8 +51,10 @@ private:
     // button that started it, which gets the focus back.
     void report(QWidget* from, const QString& status);
     void enterTable();
+    void makeLinesReadable();
 
     std::unique_ptr<Ui::ResultDetails> ui;
     // The result window's, which outlives these details; set by fill().
     const BreakdownText* m_text = nullptr;
+    bool m_linesReadable = false;
 };

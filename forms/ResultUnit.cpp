@@ -133,19 +133,27 @@ void TVerdictForm::showDetails(bool open)
         m_layout->addWidget(m_details);
         m_details->fill(*m_text);
         setTabOrder(ui->Details, m_details->firstControl());
-        connect(m_details, &ResultDetails::contentsResized, this, &TVerdictForm::fitDetails);
+        connect(m_details, &ResultDetails::contentsResized, this, [this] {
+            if (!m_showingDetails)
+                fitDetails();
+        });
     }
     if (open == m_detailsOpen)
         return;
     m_detailsOpen = open;
-    m_details->setVisible(open);
     if (open) {
         m_closedPlace = pos();
+        // Their show event asks for a fit, which is done once, below, with the window's size
+        // fixed to what it shows: fixed before, the window would take every size on the way.
+        m_showingDetails = true;
+        m_details->show();
+        m_showingDetails = false;
         m_layout->setSizeConstraint(QLayout::SetFixedSize);
         fitDetails();
         announce(ui->Details, m_text->summary());
         return;
     }
+    m_details->hide();
     withdrawAnnouncement(ui->Details);
     m_layout->setSizeConstraint(QLayout::SetDefaultConstraint);
     setMinimumSize(m_closedSize);

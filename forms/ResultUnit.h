@@ -62,6 +62,7 @@ private:
     ResultDetails* m_details = nullptr;
     QVBoxLayout* m_layout = nullptr;
     bool m_detailsOpen = false;
+    bool m_showingDetails = false;
     QSize m_closedSize;
     QPoint m_closedPlace;
     QRect m_frame;

@@ -603,8 +603,12 @@ void TestResultForm::shouldTabFromCloseToDetailsToTheExtension()
 {
     TVerdictForm form;
     QStringList order;
-    ModalDriver driver([&order](QWidget* modal) {
-        openDetails(*static_cast<TVerdictForm*>(modal));
+    bool readable = false;
+    ModalDriver driver([&](QWidget* modal) {
+        const ResultDetailsControls details = openDetails(*static_cast<TVerdictForm*>(modal));
+        // The lines take the focus once the details have been shown.
+        readable = QTest::qWaitFor(
+            [&details] { return details.incompleteLine->focusPolicy() == Qt::StrongFocus; });
         ResultFormControls(*modal).close->setFocus();
         for (int step = 0; step < 13; ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -615,6 +619,7 @@ void TestResultForm::shouldTabFromCloseToDetailsToTheExtension()
     });
     form.present(risk::evaluate({_, _, _, _, _, _, _, _, _}));
 
+    QVERIFY(readable);
     // Every line of the details can be read from the keyboard; the savings are hidden, as there
     // are none with nothing answered.
     QCOMPARE(order,
