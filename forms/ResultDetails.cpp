@@ -73,6 +73,7 @@ ResultDetails::ResultDetails(QWidget* parent)
     // The window's frame, drawn behind the details, shows through where they scroll.
     ui->DetailsScroll->viewport()->setAutoFillBackground(false);
     ui->DetailsContents->setAutoFillBackground(false);
+    m_contentsMargins = ui->DetailsContents->layout()->contentsMargins();
 
     bindHandler(ui->SaveAsPdf, &QPushButton::clicked, this, &ResultDetails::SaveAsPdfClick);
     bindHandler(ui->Print, &QPushButton::clicked, this, &ResultDetails::PrintClick);
@@ -147,19 +148,34 @@ void ResultDetails::fitTableToRows()
 void ResultDetails::fitWithin(const QSize& room)
 {
     QWidget* contents = ui->DetailsContents;
-    // The table sets the width; the lines wrap within it.
-    const int width = contents->layout()->minimumSize().width();
-    const int hfw = contents->heightForWidth(width);
-    const int height = hfw >= 0 ? hfw : contents->sizeHint().height();
-
-    const QLayout* panel = layout();
-    int rest = panel->contentsMargins().top() + panel->contentsMargins().bottom() +
-               ui->ReportButtons->sizeHint().height() + panel->spacing();
-    if (!ui->ReportStatus->isHidden())
-        rest += ui->ReportStatus->heightForWidth(width) + panel->spacing();
-
+    QLayout* lines = contents->layout();
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui->DetailsScroll);
+    const QLayout* panel = layout();
+    const int buttons = panel->contentsMargins().top() + panel->contentsMargins().bottom() +
+                        ui->ReportButtons->sizeHint().height() + panel->spacing();
+
+    // The table sets the width; the lines wrap within it. Where the screen is a little narrower,
+    // the side margins give way before the contents scroll sideways.
+    lines->setContentsMargins(m_contentsMargins);
+    int width = 0;
+    int height = 0;
+    int rest = 0;
+    const auto measure = [&] {
+        width = lines->minimumSize().width();
+        const int hfw = contents->heightForWidth(width);
+        height = hfw >= 0 ? hfw : contents->sizeHint().height();
+        rest = buttons;
+        if (!ui->ReportStatus->isHidden())
+            rest += ui->ReportStatus->heightForWidth(width) + panel->spacing();
+    };
+    measure();
     bool vertical = height + rest > room.height();
+    if (const int over = width + (vertical ? bar : 0) - room.width(); over > 0) {
+        const int side = std::max(0, m_contentsMargins.left() - (over + 1) / 2);
+        lines->setContentsMargins(side, m_contentsMargins.top(), side, m_contentsMargins.bottom());
+        measure();
+        vertical = height + rest > room.height();
+    }
     const bool horizontal = width + (vertical ? bar : 0) > room.width();
     if (horizontal && !vertical)
         vertical = height + bar + rest > room.height();

@@ -2,6 +2,7 @@
 
 #include "report/BreakdownText.h"
 
+#include <QMargins>
 #include <QWidget>
 #include <memory>
 
@@ -57,4 +58,6 @@ private:
     // The result window's, which outlives these details; set by fill().
     const BreakdownText* m_text = nullptr;
     bool m_linesReadable = false;
+    // The declared margins around the lines, which give way on a narrow screen.
+    QMargins m_contentsMargins;
 };
