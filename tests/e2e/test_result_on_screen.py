@@ -16,7 +16,7 @@ import pyatspi
 from pyatspi import ROLE_CHECK_BOX, ROLE_COMBO_BOX, ROLE_MENU_ITEM, ROLE_PUSH_BUTTON, ROLE_TABLE
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import (check, check_equal, descendants, find, press, run_tests, scenario,
+from harness import (Failure, check, check_equal, descendants, find, press, run_tests, scenario,
                      wait_for)
 from test_languages import DESKTOPS
 
@@ -50,6 +50,34 @@ def frame_extents(title):
     return tuple(int(n) for n in re.findall(r"\d+", shown.split("=")[-1]))
 
 
+def out_of_sight(program, seen):
+    """What of the result window lies outside the screen, also kept in seen."""
+    result = program.window(GERMAN["result"])
+    buttons = [find(result, ROLE_PUSH_BUTTON, name) for name in BUTTONS]
+    buttons.append(find(result, ROLE_CHECK_BOX))
+    outside = []
+    if WAYLAND:
+        window = extents(result, pyatspi.WINDOW_COORDS)
+        if window[2] > SCREEN[2] or window[3] > SCREEN[3]:
+            outside.append(f"the window's size {window[2:]}, the screen's {SCREEN[2:]}")
+        area = (0, 0, window[2], window[3])
+        coordinates = pyatspi.WINDOW_COORDS
+    else:
+        left, right, top, bottom = frame_extents(GERMAN["result"])
+        x, y, width, height = extents(result, pyatspi.DESKTOP_COORDS)
+        framed = (x - left, y - top, width + left + right, height + top + bottom)
+        if not inside(framed, SCREEN):
+            outside.append(f"the framed window {framed}, the screen {SCREEN}")
+        area = SCREEN
+        coordinates = pyatspi.DESKTOP_COORDS
+    for button in buttons:
+        box = extents(button, coordinates)
+        if box[2] <= 0 or box[3] <= 0 or not inside(box, area):
+            outside.append(f"{button.name!r} at {box}, within {area}")
+    seen["outside"] = outside
+    return outside
+
+
 def answer(program, answers):
     for index, row in enumerate(answers):
         lists = descendants(program.window(GERMAN["main"]), ROLE_COMBO_BOX)
@@ -69,27 +97,14 @@ def test_open_details_stay_on_the_screen(program):
     wait_for("the details' table", lambda: [t for t in descendants(
         program.window(GERMAN["result"]), ROLE_TABLE) if program.is_showing(t)])
 
-    result = program.window(GERMAN["result"])
-    buttons = [find(result, ROLE_PUSH_BUTTON, name) for name in BUTTONS]
-    buttons.append(find(result, ROLE_CHECK_BOX))
-    if WAYLAND:
-        window = extents(result, pyatspi.WINDOW_COORDS)
-        check(window[2] <= SCREEN[2] and window[3] <= SCREEN[3],
-              f"the window's size {window[2:]} within the screen's {SCREEN[2:]}")
-        area = (0, 0, window[2], window[3])
-        coordinates = pyatspi.WINDOW_COORDS
-    else:
-        left, right, top, bottom = frame_extents(GERMAN["result"])
-        x, y, width, height = extents(result, pyatspi.DESKTOP_COORDS)
-        framed = (x - left, y - top, width + left + right, height + top + bottom)
-        check(inside(framed, SCREEN), f"the framed window {framed} inside the screen {SCREEN}")
-        area = SCREEN
-        coordinates = pyatspi.DESKTOP_COORDS
-    for button in buttons:
-        box = extents(button, coordinates)
-        check(box[2] > 0 and box[3] > 0, f"{button.name!r} has a size: {box}")
-        check(inside(box, area), f"{button.name!r} at {box} inside {area}")
+    # The window manager may still be moving the window when the details have come.
+    seen = {}
+    try:
+        wait_for("every button inside the screen", lambda: out_of_sight(program, seen) == [])
+    except Failure:
+        raise Failure(f"out of sight: {seen}") from None
 
+    result = program.window(GERMAN["result"])
     press(find(result, ROLE_PUSH_BUTTON, GERMAN["close"]))
     program.wait_closed(GERMAN["result"])
     press(find(program.window(GERMAN["main"]), ROLE_MENU_ITEM, GERMAN["exit"][2]))
