@@ -19,5 +19,15 @@ else()
     set(PULSORA_PNG_ICON_ENGINE OFF)
 endif()
 
+# Qt 6.8 announces a message to screen readers (QAccessibleAnnouncementEvent, AT-SPI's
+# object:announcement). Before, what would be announced becomes the accessible description of
+# the control that has the focus or gets it back, and is read with it (controls/Announcement).
+if(Qt6_VERSION VERSION_LESS 6.8)
+    set(PULSORA_ACCESSIBLE_ANNOUNCEMENTS OFF)
+else()
+    set(PULSORA_ACCESSIBLE_ANNOUNCEMENTS ON)
+endif()
+
 message(STATUS "Qt ${Qt6_VERSION}: AT-SPI selection stand-in ${PULSORA_ATSPI_SELECTION_SHIM}, "
-               "PNG icon engine ${PULSORA_PNG_ICON_ENGINE}")
+               "PNG icon engine ${PULSORA_PNG_ICON_ENGINE}, "
+               "accessible announcements ${PULSORA_ACCESSIBLE_ANNOUNCEMENTS}")

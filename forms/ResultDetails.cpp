@@ -1,28 +1,46 @@
 #include "forms/ResultDetails.h"
 
+#include "controls/Announcement.h"
+#include "forms/ReportStatus.h"
 #include "printing/Printing.h"
 #include "report/PaperSize.h"
 #include "report/PdfReport.h"
 #include "report/ReportPage.h"
 #include "shell/DeclaredLayout.h"
 #include "shell/Handlers.h"
+#include "text/Exceptions.h"
 #include "ui_ResultDetails.h"
 
+#include <QAccessible>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QTimer>
 
 namespace {
 
 // Wide enough for the longest answers on two lines at most.
 constexpr int ColumnWidths[BreakdownText::ColumnCount] = {220, 286, 50, 62};
+// However small the screen, the scrolled part shows a few rows.
+constexpr int LeastScrolledHeight = 60;
 
 QString documentsFolder()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+QString bullets(const QStringList& items)
+{
+    QStringList lines;
+    for (const QString& item : items)
+        lines.append(QStringLiteral("\u2022 ") + item);
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -50,6 +68,12 @@ ResultDetails::ResultDetails(QWidget* parent)
     table->horizontalHeader()->setFont(headingFont);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->installEventFilter(this);
+    ui->ReportStatus->hide();
+    // The window's frame, drawn behind the details, shows through where they scroll.
+    ui->DetailsScroll->viewport()->setAutoFillBackground(false);
+    ui->DetailsContents->setAutoFillBackground(false);
+    m_contentsMargins = ui->DetailsContents->layout()->contentsMargins();
 
     bindHandler(ui->SaveAsPdf, &QPushButton::clicked, this, &ResultDetails::SaveAsPdfClick);
     bindHandler(ui->Print, &QPushButton::clicked, this, &ResultDetails::PrintClick);
@@ -60,18 +84,27 @@ ResultDetails::~ResultDetails() = default;
 void ResultDetails::fill(const BreakdownText& text)
 {
     m_text = &text;
+    ui->IncompleteLine->setText(text.incompleteLine());
+    ui->IncompleteLine->setHidden(ui->IncompleteLine->text().isEmpty());
     fillTable(text);
     ui->FixedSubtotal->setText(text.fixedSubtotal());
     ui->ModifiableSubtotal->setText(text.modifiableSubtotal());
     ui->LowestScore->setText(text.lowestScore());
     ui->LowestVerdict->setText(text.lowestVerdict());
+    const QStringList unanswered = text.unanswered();
+    ui->UnansweredHeading->setText(text.unansweredHeading());
+    ui->Unanswered->setText(bullets(unanswered));
+    ui->UnansweredHeading->setHidden(unanswered.isEmpty());
+    ui->Unanswered->setHidden(unanswered.isEmpty());
     ui->SavingsHeading->setText(text.savingsHeading());
     const QStringList savings = text.savings();
-    ui->Savings->setVisible(!savings.isEmpty());
-    QStringList lines;
-    for (const QString& saving : savings)
-        lines.append(QStringLiteral("\u2022 ") + saving);
-    ui->Savings->setText(lines.join(QLatin1Char('\n')));
+    ui->Savings->setText(bullets(savings));
+    ui->Savings->setHidden(savings.isEmpty());
+    // A status is about the report of the evaluation shown before.
+    ui->ReportStatus->clear();
+    ui->ReportStatus->hide();
+    withdrawAnnouncement(ui->SaveAsPdf);
+    withdrawAnnouncement(ui->Print);
 }
 
 void ResultDetails::fillTable(const BreakdownText& text)
@@ -79,20 +112,26 @@ void ResultDetails::fillTable(const BreakdownText& text)
     QTableWidget* table = ui->BreakdownTable;
     for (std::size_t question = 0; question < risk::QuestionCount; ++question) {
         const int row = static_cast<int>(question);
+        const QString sentence = text.row(question);
         for (int column = 0; column < BreakdownText::ColumnCount; ++column) {
             auto* item = new QTableWidgetItem(
                 text.cell(question, static_cast<BreakdownText::Column>(column)));
             if (column >= BreakdownText::PointsColumn)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // A cell read alone says nothing of the column it is in: each tells its whole row.
+            item->setData(Qt::AccessibleDescriptionRole, sentence);
             table->setItem(row, column, item);
         }
         // The row headers are hidden; screen readers read them as the rows' descriptions.
-        table->setVerticalHeaderItem(row, new QTableWidgetItem(text.row(question)));
+        table->setVerticalHeaderItem(row, new QTableWidgetItem(sentence));
     }
+    // Entering the table starts again from its first row.
+    table->selectionModel()->clear();
     fitTableToRows();
 }
 
-// The table shows every row without scrolling: it takes the height of its rows.
+// The table shows every row without scrolling of its own: it takes the height of its rows, and
+// the details scroll when the screen has no room for them.
 void ResultDetails::fitTableToRows()
 {
     QTableWidget* table = ui->BreakdownTable;
@@ -106,9 +145,134 @@ void ResultDetails::fitTableToRows()
     table->setFixedSize(width, height);
 }
 
+void ResultDetails::fitWithin(const QSize& room)
+{
+    QWidget* contents = ui->DetailsContents;
+    QLayout* lines = contents->layout();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui->DetailsScroll);
+    const QLayout* panel = layout();
+    const int buttons = panel->contentsMargins().top() + panel->contentsMargins().bottom() +
+                        ui->ReportButtons->sizeHint().height() + panel->spacing();
+
+    // The table sets the width; the lines wrap within it. Where the screen is a little narrower,
+    // the side margins give way before the contents scroll sideways.
+    lines->setContentsMargins(m_contentsMargins);
+    int width = 0;
+    int height = 0;
+    int rest = 0;
+    const auto measure = [&] {
+        width = lines->minimumSize().width();
+        const int hfw = contents->heightForWidth(width);
+        height = hfw >= 0 ? hfw : contents->sizeHint().height();
+        rest = buttons;
+        if (!ui->ReportStatus->isHidden())
+            rest += ui->ReportStatus->heightForWidth(width) + panel->spacing();
+    };
+    measure();
+    bool vertical = height + rest > room.height();
+    if (const int over = width + (vertical ? bar : 0) - room.width(); over > 0) {
+        const int side = std::max(0, m_contentsMargins.left() - (over + 1) / 2);
+        lines->setContentsMargins(side, m_contentsMargins.top(), side, m_contentsMargins.bottom());
+        measure();
+        vertical = height + rest > room.height();
+    }
+    const bool horizontal = width + (vertical ? bar : 0) > room.width();
+    if (horizontal && !vertical)
+        vertical = height + bar + rest > room.height();
+    const int shownWidth = std::min(room.width(), width + (vertical ? bar : 0));
+    const int shownHeight = vertical ? std::max(LeastScrolledHeight, room.height() - rest)
+                                     : height + (horizontal ? bar : 0);
+    // The scroll area holds the contents at the size worked out here: left to size them itself,
+    // it would measure every line again, at several widths.
+    contents->resize(width, height);
+    ui->DetailsScroll->setFixedSize(shownWidth, shownHeight);
+    // The window's layout reads the size now, not after the next pass of the event loop.
+    ui->DetailsContents->layout()->activate();
+    layout()->activate();
+    updateGeometry();
+}
+
+// Opened in a window not yet shown, the details are fitted to the screen once it is.
+void ResultDetails::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_linesReadable) {
+        m_linesReadable = true;
+        QTimer::singleShot(0, this, &ResultDetails::makeLinesReadable);
+    }
+    Q_EMIT contentsResized();
+}
+
+// The lines take the focus and can be read and selected from the keyboard, as "keyboardReadable"
+// makes a label; each then builds a text document, which takes longer than the rest of the
+// details together: it waits until they have been shown. Their sizes stay the same.
+void ResultDetails::makeLinesReadable()
+{
+    for (QLabel* line : {ui->IncompleteLine, ui->FixedSubtotal, ui->ModifiableSubtotal,
+                         ui->LowestScore, ui->LowestVerdict, ui->UnansweredHeading, ui->Unanswered,
+                         ui->SavingsHeading, ui->Savings, ui->ReportStatus}) {
+        line->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        line->setFocusPolicy(Qt::StrongFocus);
+    }
+}
+
 QWidget* ResultDetails::firstControl() const
 {
-    return ui->BreakdownTable;
+    return ui->IncompleteLine;
+}
+
+// Return and Enter would press the window's default button, Close, from the table or a line of
+// text; here they do nothing. The report buttons take them themselves before they get here.
+void ResultDetails::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool ResultDetails::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->BreakdownTable && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+        enterTable();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ResultDetails::enterTable()
+{
+    QTableWidget* table = ui->BreakdownTable;
+    if (!table->selectionModel()->hasSelection())
+        table->setCurrentCell(0, 0);
+    if (!QAccessible::isActive())
+        return;
+    // Qt tells of the table itself after its focus-in event, which hides the row it has just
+    // told of: the row is told again after that.
+    QTimer::singleShot(0, table, [table] {
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(table);
+        if (!table->hasFocus() || !view || !view->tableInterface())
+            return;
+        QAccessibleInterface* cell =
+            view->tableInterface()->cellAt(table->currentRow(), table->currentColumn());
+        if (!cell)
+            return;
+        QAccessibleEvent focus(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    });
+}
+
+void ResultDetails::report(QWidget* from, const QString& status)
+{
+    // The dialog gave the focus back to the window; it goes to the button that opened it.
+    from->setFocus(Qt::OtherFocusReason);
+    if (status.isEmpty())
+        return;
+    ui->ReportStatus->setText(status);
+    ui->ReportStatus->show();
+    withdrawAnnouncement(from == ui->SaveAsPdf ? ui->Print : ui->SaveAsPdf);
+    announce(from, status);
+    Q_EMIT contentsResized();
 }
 
 void ResultDetails::SaveAsPdfClick()
@@ -122,10 +286,19 @@ void ResultDetails::SaveAsPdfClick()
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        report(ui->SaveAsPdf, {});
         return;
-    saveReportAsPdf(dialog.selectedFiles().constFirst(), *m_text, today,
-                    paperSizeFor(paperLocale()));
+    }
+    const QString path = dialog.selectedFiles().constFirst();
+    try {
+        saveReportAsPdf(path, *m_text, today, paperSizeFor(paperLocale()));
+    } catch (const Exception& error) {
+        // The message box of the default handler says it too.
+        report(ui->SaveAsPdf, ReportStatus::failed(error.message()));
+        throw;
+    }
+    report(ui->SaveAsPdf, ReportStatus::saved(path, QDir::homePath()));
 }
 
 void ResultDetails::PrintClick()
@@ -134,7 +307,16 @@ void ResultDetails::PrintClick()
         return;
     const BreakdownText& text = *m_text;
     const QDate today = QDate::currentDate();
-    printing::printDocument(
-        window(), tr("Pulsora report"), paperSizeFor(paperLocale()),
-        [&text, today](QPagedPaintDevice& printer) { return paintReport(printer, text, today); });
+    bool printed = false;
+    try {
+        printed =
+            printing::printDocument(window(), tr("Pulsora report"), paperSizeFor(paperLocale()),
+                                    [&text, today](QPagedPaintDevice& printer) {
+                                        return paintReport(printer, text, today);
+                                    });
+    } catch (const Exception& error) {
+        report(ui->Print, ReportStatus::failed(error.message()));
+        throw;
+    }
+    report(ui->Print, ReportStatus::printed(printed));
 }

@@ -2,6 +2,7 @@
 
 #include "report/BreakdownText.h"
 
+#include <QMargins>
 #include <QWidget>
 #include <memory>
 
@@ -10,9 +11,9 @@ class ResultDetails;
 }
 
 // The extension of the result window: every question with its answer and points, the
-// subtotals, the lowest score within reach and the answers that would lower the score, with
-// the report for the doctor as a PDF file or on paper. The result window builds it when its
-// details are first opened.
+// subtotals, the lowest score within reach, the questions left unanswered and the answers that
+// would lower the score, with the report for the doctor as a PDF file or on paper. The result
+// window builds it when its details are first opened.
 class ResultDetails : public QWidget {
     Q_OBJECT
 
@@ -22,9 +23,16 @@ public:
 
     // Shows the breakdown of another evaluation. The text must outlive its showing here.
     void fill(const BreakdownText& text);
+    // Takes the size of everything it shows, or at most the room given: then what is above the
+    // status line and the buttons scrolls, and they stay in sight.
+    void fitWithin(const QSize& room);
 
     // The first control in the tab order.
     QWidget* firstControl() const;
+
+Q_SIGNALS:
+    // The status line came or changed: the details may need another size.
+    void contentsResized();
 
 public Q_SLOTS:
     // Asks for a file name, in the documents folder at first, and saves the report there.
@@ -32,11 +40,24 @@ public Q_SLOTS:
     // Prints the report on the printer chosen in the system print dialog.
     void PrintClick();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void fillTable(const BreakdownText& text);
     void fitTableToRows();
+    // Says what a save or a print did, on the status line and to a screen reader; `from` is the
+    // button that started it, which gets the focus back.
+    void report(QWidget* from, const QString& status);
+    void enterTable();
+    void makeLinesReadable();
 
     std::unique_ptr<Ui::ResultDetails> ui;
     // The result window's, which outlives these details; set by fill().
     const BreakdownText* m_text = nullptr;
+    bool m_linesReadable = false;
+    // The declared margins around the lines, which give way on a narrow screen.
+    QMargins m_contentsMargins;
 };

@@ -1,5 +1,6 @@
 #include "forms/ResultUnit.h"
 
+#include "controls/Announcement.h"
 #include "forms/ResultDetails.h"
 #include "report/BreakdownText.h"
 #include "report/RiskText.h"
@@ -10,6 +11,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -60,6 +63,8 @@ void TVerdictForm::fill(const risk::Evaluation& evaluation)
         tr("%1 of %2").arg(evaluation.TotalScore).arg(ui->ProgressBar1->maximum()));
 
     m_text = std::make_unique<BreakdownText>(evaluation);
+    // What a screen reader says of the window besides its title: the score is incomplete.
+    setAccessibleDescription(m_text->incompleteLine());
     const int unanswered = m_text->breakdown().unansweredCount;
     if (unanswered == 0) {
         //: The button that opens the details
@@ -93,11 +98,23 @@ void TVerdictForm::showEvent(QShowEvent* event)
     ModalForm::showEvent(event);
 }
 
+// Open, the details may take another size after they have been fitted (their lines of text
+// change when first shown): the declared controls follow.
+void TVerdictForm::resizeEvent(QResizeEvent* event)
+{
+    ModalForm::resizeEvent(event);
+    if (m_detailsOpen)
+        placeControls(size());
+}
+
 void TVerdictForm::CopyResult()
 {
     QString copied = ui->Label1->text() + QLatin1Char('\n') + ui->Label2->text();
+    // The breakdown begins with the incomplete line; closed, the line comes alone.
     if (m_text && m_detailsOpen)
         copied += QStringLiteral("\n\n") + m_text->plainText();
+    else if (m_text && !m_text->incompleteLine().isEmpty())
+        copied += QLatin1Char('\n') + m_text->incompleteLine();
     QGuiApplication::clipboard()->setText(copied);
 }
 
@@ -116,27 +133,74 @@ void TVerdictForm::showDetails(bool open)
         m_layout->addWidget(m_details);
         m_details->fill(*m_text);
         setTabOrder(ui->Details, m_details->firstControl());
+        connect(m_details, &ResultDetails::contentsResized, this, [this] {
+            if (!m_showingDetails)
+                fitDetails();
+        });
     }
     if (open == m_detailsOpen)
         return;
     m_detailsOpen = open;
-    m_details->setVisible(open);
     if (open) {
+        m_closedPlace = pos();
+        // Their show event asks for a fit, which is done once, below, with the window's size
+        // fixed to what it shows: fixed before, the window would take every size on the way.
+        m_showingDetails = true;
+        m_details->show();
+        m_showingDetails = false;
         m_layout->setSizeConstraint(QLayout::SetFixedSize);
         fitDetails();
+        announce(ui->Details, m_text->summary());
         return;
     }
+    m_details->hide();
+    withdrawAnnouncement(ui->Details);
     m_layout->setSizeConstraint(QLayout::SetDefaultConstraint);
     setMinimumSize(m_closedSize);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(m_closedSize);
     placeControls(m_closedSize);
+    // Back where it was before it moved to keep the details on the screen.
+    if (isVisible())
+        move(m_closedPlace);
+}
+
+QRect TVerdictForm::screenArea() const
+{
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    return shown ? shown->availableGeometry() : QRect();
 }
 
 void TVerdictForm::fitDetails()
 {
+    // The frame is known once the window has been shown; before, the window manager has not
+    // said how large it is.
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize();
+    const QRect area = screenArea();
+    if (area.isValid())
+        m_details->fitWithin(area.size() - frame - QSize(0, m_closedSize.height()));
     m_layout->activate();
     placeControls(size());
+    if (isVisible() && area.isValid())
+        keepOnScreen(area);
+}
+
+// The window grows right and down from where it stood closed; it moves up, or left, as far as
+// it must for the frame to stay on the screen.
+void TVerdictForm::keepOnScreen(const QRect& area)
+{
+    const QRect frame = frameGeometry();
+    QPoint shift;
+    if (frame.right() > area.right())
+        shift.rx() = area.right() - frame.right();
+    if (frame.left() + shift.x() < area.left())
+        shift.rx() = area.left() - frame.left();
+    if (frame.bottom() > area.bottom())
+        shift.ry() = area.bottom() - frame.bottom();
+    if (frame.top() + shift.y() < area.top())
+        shift.ry() = area.top() - frame.top();
+    if (!shift.isNull())
+        move(pos() + shift);
 }
 
 void TVerdictForm::placeControls(const QSize& size)

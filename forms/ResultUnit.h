@@ -2,6 +2,7 @@
 
 #include "shell/ModalForm.h"
 
+#include <QPoint>
 #include <QRect>
 #include <memory>
 
@@ -41,11 +42,15 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showDetails(bool open);
-    // Spans the declared controls across the window the open details have widened.
+    // Fits the open details to the screen the window is on, spans the declared controls across
+    // the window they have widened, and keeps the window on the screen.
     void fitDetails();
+    void keepOnScreen(const QRect& area);
+    QRect screenArea() const;
     // The declared places for the declared size; in a larger window the frame fills it and the
     // line and the bar span it. The buttons stay side by side in the middle.
     void placeControls(const QSize& size);
@@ -57,7 +62,9 @@ private:
     ResultDetails* m_details = nullptr;
     QVBoxLayout* m_layout = nullptr;
     bool m_detailsOpen = false;
+    bool m_showingDetails = false;
     QSize m_closedSize;
+    QPoint m_closedPlace;
     QRect m_frame;
     QRect m_line;
     QRect m_bar;

@@ -78,5 +78,10 @@ int main(int argc, char* argv[])
     result.details->click();
     allSaved = save(forms.VerdictForm, folder, QStringLiteral("VerdictFormDetails")) && allSaved;
     result.details->click();
+    // And with two questions left open, which the details list apart.
+    forms.VerdictForm->fill(risk::evaluate({3, 1, 0, 2, 0, 1, risk::NoAnswer, 2, risk::NoAnswer}));
+    result.details->click();
+    allSaved = save(forms.VerdictForm, folder, QStringLiteral("VerdictFormUnanswered")) && allSaved;
+    result.details->click();
     return allSaved ? 0 : 1;
 }

@@ -8,7 +8,8 @@ shift
 source "$(dirname "$0")/session-helpers.sh"
 
 display_file="$XDG_RUNTIME_DIR/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>"$XDG_RUNTIME_DIR/xvfb.log" &
+# SCREEN_SIZE (WIDTHxHEIGHT) gives the test another screen.
+Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE:-1280x1024}x24" -nolisten tcp 3>"$display_file" 2>"$XDG_RUNTIME_DIR/xvfb.log" &
 pids+=($!)
 # Xvfb writes the display's number, a line, once it listens.
 wait_until 20 "Xvfb" grep -q '^[0-9][0-9]*$' "$display_file"

@@ -9,7 +9,10 @@ source "$(dirname "$0")/session-helpers.sh"
 
 unset DISPLAY
 socket=pulsora-wayland
+# SCREEN_SIZE (WIDTHxHEIGHT, in device pixels) and SCREEN_SCALE give the test another output.
+size=${SCREEN_SIZE:-1024x640}
 weston --backend=headless-backend.so --use-pixman --socket="$socket" --idle-time=0 \
+    --width="${size%x*}" --height="${size#*x}" --scale="${SCREEN_SCALE:-1}" \
     >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
 pids+=($!)
 wait_until 20 "weston" test -S "$XDG_RUNTIME_DIR/$socket"

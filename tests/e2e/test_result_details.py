@@ -7,12 +7,14 @@ import subprocess
 import sys
 import tempfile
 
+import pyatspi
+from gi.repository import GLib
 from pyatspi import (ROLE_ALERT, ROLE_CHECK_BOX, ROLE_COMBO_BOX, ROLE_LABEL, ROLE_PROGRESS_BAR,
                      ROLE_PUSH_BUTTON, ROLE_TABLE, ROLE_TEXT, STATE_FOCUSED, STATE_SHOWING)
 
 sys.path.insert(0, os.path.dirname(__file__))
 from harness import (MAIN, ORACLE, answer_of, check, check_equal, descendants, edit_text, find,
-                     keys, option_text, press, run_tests, scenario, type_text, wait_for)
+                     focus, keys, option_text, press, run_tests, scenario, type_text, wait_for)
 
 RESULT = "Result of the test..."
 SAVE = "Save the report as PDF"
@@ -29,19 +31,44 @@ EXPECTED = scenario("food and work and sport left open")
 
 
 def row_of(question, answer, points):
-    """A row of the table as the program must show it: question, answer, points, at most."""
+    """A row of the table as the program must show it: question, answer with its units, points,
+    the most an answer counts, and the sentence a screen reader reads for it."""
     asked = ORACLE["questions"][question]
-    counted = "1 point" if points == 1 else f"{points} points"
-    shown = option_text(question, answer) if answer >= 0 else f"not answered: counted at {counted}"
-    return asked["label"], shown, points, asked["mostPoints"]
+    most = asked["worstAnswerPoints"]
+    if answer < 0:
+        counted = "1 point" if points == 1 else f"{points} points"
+        shown = f"not answered: counted at {counted}"
+        said = f"{asked['label']}: {shown}; an answer counts at most {most}."
+    else:
+        option = asked["options"][answer]
+        shown = option.get("textWithUnits", option["text"])
+        said = f"{asked['label']}: {shown}, {points} of {most} points."
+    return asked["label"], shown, points, most, said
 
 
 ROWS = [row_of(question, answer, points) for question, (answer, points)
         in enumerate(zip(EXPECTED["answers"], EXPECTED["points"]))]
+INCOMPLETE = (f"Incomplete: {EXPECTED['unanswered']} of the {len(ORACLE['questions'])} questions "
+              "not answered, each counted at its highest points.")
 SCORE_LINE = EXPECTED["scoreLine"]
 VERDICT = EXPECTED["verdict"]
 LOWEST = ("Lowest score within reach by changing only those six answers: "
           f"{EXPECTED['lowestReachableScore']} / {ORACLE['maximumScore']} points")
+FIXED = ORACLE["fixedFactorCount"]
+OPEN_MODIFIABLE = sum(1 for answer in EXPECTED["counted"][FIXED:] if answer < 0)
+LOWEST_LINE = (f"{LOWEST} It assumes the best answer to the {OPEN_MODIFIABLE} of them left "
+               "unanswered.")
+MOST_FIXED = sum(q["mostPoints"] for q in ORACLE["questions"][:FIXED])
+MOST_MODIFIABLE = sum(q["mostPoints"] for q in ORACLE["questions"][FIXED:])
+# What a screen reader is told when the details open.
+SUMMARY = "\n".join([
+    SCORE_LINE, INCOMPLETE,
+    f"What cannot be changed (the first three questions): {EXPECTED['fixedSubtotal']} of "
+    f"{MOST_FIXED} points",
+    f"What you and your doctor can act on (the other six): {EXPECTED['modifiableSubtotal']} of "
+    f"{MOST_MODIFIABLE} points",
+    LOWEST_LINE,
+    f"{len(EXPECTED['savings'])} changes of answer would lower the score."])
 
 
 def answer_all_but_two(program):
@@ -62,12 +89,36 @@ def answer_all_but_two(program):
 
 
 def read_table(table):
-    """The table's column headings and, per row, its cells and the sentence read for it."""
+    """The table's column headers and, per row, its cells and the sentence read for it."""
     cells = table.queryTable()
-    headings = [cells.getColumnDescription(c) for c in range(cells.nColumns)]
+    headings = [cells.getColumnHeader(c).name for c in range(cells.nColumns)]
     rows = [([cells.getAccessibleAt(r, c).name for c in range(cells.nColumns)],
              cells.getRowDescription(r)) for r in range(cells.nRows)]
     return headings, rows
+
+
+class Announcements:
+    """What the program announces to screen readers (object:announcement, from Qt 6.8)."""
+
+    def __init__(self):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self._hear, "object:announcement")
+
+    def _hear(self, event):
+        self.heard.append(str(event.any_data))
+
+    def poll(self):
+        while GLib.MainContext.default().iteration(False):
+            pass
+        return self.heard
+
+
+def heard_once(announcements, control):
+    """What a screen reader was told, once: announced (Qt 6.8), or as the description of the
+    control with the focus (before)."""
+    described = control.description
+    announced = announcements.poll()
+    return [described] if described else announced
 
 
 def showing_alerts(program):
@@ -89,22 +140,43 @@ def test_details_explain_the_score_and_save_a_report(program):
     check_equal(bar.description, f"{EXPECTED['totalScore']} of {ORACLE['maximumScore']}",
                 "what the score bar says")
     check_equal(descendants(dialog, ROLE_TABLE), [], "the details before they are opened")
+    check_equal(dialog.description, INCOMPLETE, "what a screen reader says of the window")
+    announcements = Announcements()
     # A checkable button: screen readers see a check box, and toggle it.
-    press(find(dialog, ROLE_CHECK_BOX, f"Details ({EXPECTED['unanswered']} unanswered)"))
+    details = find(dialog, ROLE_CHECK_BOX, f"Details ({EXPECTED['unanswered']} unanswered)")
+    press(details)
 
     table = wait_for("the details' table",
                      lambda: [t for t in descendants(program.window(RESULT), ROLE_TABLE)
                               if t.getState().contains(STATE_SHOWING)])[0]
+    check_equal(wait_for("the summary", lambda: heard_once(announcements, details)),
+                [SUMMARY], "what a screen reader is told when the details open")
     check_equal(table.name, "Where the points come from", "the table's name")
+    check_equal(table.queryTable().nRows, 9, "the rows")
     headings, rows = read_table(table)
-    check_equal(headings, ["Question", "Answer", "Points", "At most"], "column headings")
+    check_equal(headings, ["Question", "Answer", "Points", "At most"], "column headers")
     check_equal([cells for cells, _ in rows],
-                [[q, a, str(p), str(m)] for q, a, p, m in ROWS], "the rows")
-    check_equal([said for _, said in rows],
-                [f"{q}: {a}. Points: {p} of {m}." for q, a, p, m in ROWS],
+                [[q, a, str(p), str(m)] for q, a, p, m, _ in ROWS], "the rows")
+    check_equal([said for _, said in rows], [said for *_, said in ROWS],
                 "what a screen reader says of each row")
+    check_equal([table.queryTable().getAccessibleAt(r, 1).description for r in range(9)],
+                [said for *_, said in ROWS], "what each cell tells of its row")
+
+    # From the Details button, Tab goes to the incomplete line, then into the table, on its
+    # first row; Return there leaves the window open, and Down goes on to the second row.
+    program.activate(RESULT)
+    focus(find(program.window(RESULT), ROLE_CHECK_BOX))
+    keys("Tab", "Tab")
+    wait_for("the focus in the table", lambda: find(program.window(RESULT), ROLE_TABLE)
+             .getState().contains(STATE_FOCUSED))
+    wait_for("the first row selected", lambda: find(program.window(RESULT), ROLE_TABLE)
+             .queryTable().getSelectedRows() == [0])
+    keys("Return", "Down")
+    wait_for("the second row", lambda: find(program.window(RESULT), ROLE_TABLE)
+             .queryTable().getSelectedRows() == [1])
+    check(program.is_showing(program.window(RESULT)), "the window still showing after Return")
     labels = [label.name for label in descendants(program.window(RESULT), ROLE_LABEL)]
-    check(LOWEST in labels, f"the lowest score within reach among {labels}")
+    check(LOWEST_LINE in labels, f"the lowest score within reach among {labels}")
 
     # The report, saved through the file dialog by typing its path.
     press(find(program.window(RESULT), ROLE_PUSH_BUTTON, "Save as PDF..."))
@@ -123,10 +195,19 @@ def test_details_explain_the_score_and_save_a_report(program):
     program.wait_closed(SAVE)
     wait_for("the report file", lambda: os.path.exists(target))
     text = wait_for("the report's text", lambda: pdf_text(target))
-    for expected in [SCORE_LINE, VERDICT, LOWEST] + [f"{q} {a}" for q, a, _, _ in ROWS]:
+    for expected in [SCORE_LINE, VERDICT, LOWEST] + [f"{q} {a}" for q, a, *_ in ROWS]:
         check(expected in text, f"{expected!r} in the report")
     check_equal(os.listdir(os.path.dirname(target)), ["for-the-doctor.pdf"],
                 "the report's folder")
+    saved = f"Saved to {target}"
+    wait_for("the status line", lambda: saved in [label.name for label in descendants(
+        program.window(RESULT), ROLE_LABEL)])
+    save = find(program.window(RESULT), ROLE_PUSH_BUTTON, "Save as PDF...")
+    wait_for("the focus back on Save as PDF...", lambda: find(
+        program.window(RESULT), ROLE_PUSH_BUTTON, "Save as PDF...").getState().contains(
+        STATE_FOCUSED))
+    check_equal(heard_once(announcements, save)[-1:], [saved],
+                "what a screen reader is told after the save")
 
     # Printing loads its module and shows the system print dialog; cancelled, nothing happens.
     press(find(program.window(RESULT), ROLE_PUSH_BUTTON, "Print..."))

@@ -49,7 +49,7 @@ Shown present(TVerdictForm& form, const risk::Answers& answers, int* result = nu
     return shown;
 }
 
-// What a question's row should say of its answer.
+// What a question's row should say of its answer: the option with its units.
 QString answerText(std::size_t question, int answer)
 {
     const oracle::Question& asked = oracle::expected().questions.at(qsizetype(question));
@@ -58,7 +58,109 @@ QString answerText(std::size_t question, int answer)
                                            : QStringLiteral("not answered: counted at %1 points")
                                                  .arg(asked.unansweredPoints);
     }
-    return asked.options.at(answer).text;
+    return asked.options.at(answer).textWithUnits;
+}
+
+bool answered(std::size_t question, int answer)
+{
+    return answer >= 0 &&
+           answer < oracle::expected().questions.at(qsizetype(question)).options.size();
+}
+
+// The sentence a screen reader reads for a row.
+QString rowSentence(std::size_t question, int answer)
+{
+    const oracle::Question& asked = oracle::expected().questions.at(qsizetype(question));
+    if (!answered(question, answer)) {
+        return QStringLiteral("%1: %2; an answer counts at most %3.")
+            .arg(asked.label, answerText(question, answer))
+            .arg(asked.worstAnswerPoints);
+    }
+    return QStringLiteral("%1: %2, %3 of %4 points.")
+        .arg(asked.label, answerText(question, answer))
+        .arg(asked.options.at(answer).points)
+        .arg(asked.worstAnswerPoints);
+}
+
+const oracle::Question& questionListed(const QString& list)
+{
+    for (const oracle::Question& question : oracle::expected().questions) {
+        if (question.list == list)
+            return question;
+    }
+    qFatal("no question with the list %s in the oracle", qPrintable(list));
+}
+
+QString pointsWord(int points)
+{
+    return points == 1 ? QStringLiteral("1 point") : QStringLiteral("%1 points").arg(points);
+}
+
+QString bullets(const QStringList& lines)
+{
+    QStringList shown;
+    for (const QString& line : lines)
+        shown.append(QStringLiteral("\u2022 ") + line);
+    return shown.join(QLatin1Char('\n'));
+}
+
+// The savings of a scenario as the details list them: the best answer as the list shows it.
+QStringList savingLines(const oracle::Scenario& scenario)
+{
+    QStringList lines;
+    for (const oracle::Saving& saving : scenario.savings) {
+        const oracle::Question& question = questionListed(saving.list);
+        lines.append(QStringLiteral("%1: \"%2\" would save %3")
+                         .arg(question.label, question.options.at(saving.answer).text,
+                              pointsWord(saving.points)));
+    }
+    return lines;
+}
+
+// The questions a scenario leaves open, with what their lowest answer would change.
+QStringList unansweredLines(const oracle::Scenario& scenario)
+{
+    QStringList lines;
+    for (const oracle::Saving& change : scenario.unansweredChanges) {
+        const oracle::Question& question = questionListed(change.list);
+        lines.append(QStringLiteral("%1: its lowest answer, \"%2\", would count %3 fewer")
+                         .arg(question.label, question.options.at(change.answer).textWithUnits,
+                              pointsWord(change.points)));
+    }
+    return lines;
+}
+
+QString incompleteLine(const oracle::Scenario& scenario)
+{
+    if (scenario.unanswered == 0)
+        return {};
+    return QStringLiteral("Incomplete: %1 of the %2 questions not answered, each counted at its "
+                          "highest points.")
+        .arg(scenario.unanswered)
+        .arg(oracle::expected().questions.size());
+}
+
+QString lowestScoreLine(const oracle::Scenario& scenario)
+{
+    QString line = QStringLiteral("Lowest score within reach by changing only those six answers: "
+                                  "%1 / %2 points")
+                       .arg(scenario.lowestReachableScore)
+                       .arg(oracle::expected().maximumScore);
+    int open = 0;
+    for (qsizetype question = oracle::expected().fixedFactorCount;
+         question < scenario.counted.size(); ++question)
+        open += scenario.counted.at(question) < 0 ? 1 : 0;
+    if (open > 0)
+        line += QStringLiteral(" It assumes the best answer to the %1 of them left unanswered.")
+                    .arg(open);
+    return line;
+}
+
+void addScenarioRows()
+{
+    QTest::addColumn<QString>("scenario");
+    for (const oracle::Scenario& scenario : oracle::expected().scenarios)
+        QTest::newRow(qPrintable(scenario.name)) << scenario.name;
 }
 
 // The window's state while its details are closed: nothing but the buttons has moved.
@@ -141,6 +243,12 @@ private Q_SLOTS:
     void shouldCopyTheBreakdownWhileTheDetailsAreOpen();
     void shouldTabFromCloseToDetailsToTheExtension();
     void shouldReadTheRowsToAScreenReader();
+    void shouldStartOnTheFirstRowWhenEnteringTheTable();
+    void shouldCarryTheIncompleteLineOnce_data();
+    void shouldCarryTheIncompleteLineOnce();
+    void shouldNotCloseOnReturnInTheDetails_data();
+    void shouldNotCloseOnReturnInTheDetails();
+    void shouldStillCloseOnReturnOnClose();
     void shouldTellAScreenReaderWhatTheScoreBarShows_data();
     void shouldTellAScreenReaderWhatTheScoreBarShows();
 };
@@ -224,7 +332,10 @@ void TestResultForm::shouldCopyScoreLineAndVerdict()
     const oracle::Scenario& expected = oracle::expected().scenario("nothing answered");
     form.present(risk::evaluate(oracle::toAnswers(expected.answers)));
 
-    QCOMPARE(copied, expected.scoreLine + QLatin1Char('\n') + expected.verdict);
+    // With nothing answered, the line that says the score is incomplete comes after them.
+    QCOMPARE(copied, expected.scoreLine + QLatin1Char('\n') + expected.verdict +
+                         "\nIncomplete: 9 of the 9 questions not answered, each counted at its "
+                         "highest points.");
 }
 
 void TestResultForm::shouldKeepTheDeclaredPlacesWhileTheDetailsAreClosed_data()
@@ -372,35 +483,17 @@ void TestResultForm::shouldDropTheNoteOnceEveryQuestionIsAnswered()
 
 void TestResultForm::shouldShowWhereThePointsComeFrom_data()
 {
-    QTest::addColumn<risk::Answers>("answers");
-    QTest::addColumn<QString>("lowestScore");
-    QTest::addColumn<QString>("lowestVerdict");
-    QTest::addColumn<int>("savings");
-
-    for (const char* name :
-         {"nothing answered", "tobacco and work and sport skipped", "lowest answers"}) {
-        const oracle::Scenario& scenario = oracle::expected().scenario(QString::fromUtf8(name));
-        QTest::newRow(name) << oracle::toAnswers(scenario.answers)
-                            << QStringLiteral(
-                                   "Lowest score within reach by changing only those six answers: "
-                                   "%1 / %2 points")
-                                   .arg(scenario.lowestReachableScore)
-                                   .arg(oracle::expected().maximumScore)
-                            << QStringLiteral("At that score: ") + scenario.lowestReachableVerdict
-                            << int(scenario.savings.size());
-    }
+    addScenarioRows();
 }
 
 void TestResultForm::shouldShowWhereThePointsComeFrom()
 {
-    QFETCH(risk::Answers, answers);
-    QFETCH(QString, lowestScore);
-    QFETCH(QString, lowestVerdict);
-    QFETCH(int, savings);
+    QFETCH(QString, scenario);
+    const oracle::Scenario& expected = oracle::expected().scenario(scenario);
+    const risk::Answers answers = oracle::toAnswers(expected.answers);
 
     TVerdictForm form;
-    const risk::Evaluation evaluation = risk::evaluate(answers);
-    form.fill(evaluation);
+    form.fill(risk::evaluate(answers));
     const ResultDetailsControls details = openDetails(form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -418,35 +511,43 @@ void TestResultForm::shouldShowWhereThePointsComeFrom()
         const auto question = qsizetype(i);
         QCOMPARE(table->item(row, 0)->text(), questions.at(question).label);
         QCOMPARE(table->item(row, 1)->text(), answerText(i, answers[i]));
-        QCOMPARE(table->item(row, 2)->text(),
-                 QString::number(oracle::pointsFor(question, answers[i])));
-        QCOMPARE(table->item(row, 3)->text(), QString::number(oracle::mostPointsOf(question)));
-        // Every row is shown whole, with no scrolling.
+        QCOMPARE(table->item(row, 2)->text(), QString::number(expected.points.at(question)));
+        QCOMPARE(table->item(row, 3)->text(),
+                 QString::number(questions.at(question).worstAnswerPoints));
+        // The table never scrolls by itself: every row is shown whole.
         for (int column : {0, 3}) {
             const QRect cell = table->visualRect(table->model()->index(row, column));
             QVERIFY(table->viewport()->rect().contains(cell));
         }
     }
     const qsizetype fixedCount = oracle::expected().fixedFactorCount;
-    const qsizetype questionCount = oracle::expected().questions.size();
-    int fixed = 0;
-    int modifiable = 0;
-    for (qsizetype question = 0; question < questionCount; ++question)
-        (question < fixedCount ? fixed : modifiable) +=
-            oracle::pointsFor(question, answers[std::size_t(question)]);
+    const qsizetype questionCount = questions.size();
     QCOMPARE(details.fixedSubtotal->text(),
              QStringLiteral("What cannot be changed (the first three questions): %1 of %2 points")
-                 .arg(fixed)
+                 .arg(expected.fixedSubtotal)
                  .arg(oracle::mostPointsOf(0, fixedCount)));
     QCOMPARE(details.modifiableSubtotal->text(),
              QStringLiteral("What you and your doctor can act on (the other six): %1 of %2 points")
-                 .arg(modifiable)
+                 .arg(expected.modifiableSubtotal)
                  .arg(oracle::mostPointsOf(fixedCount, questionCount)));
-    QCOMPARE(details.lowestScore->text(), lowestScore);
-    QCOMPARE(details.lowestVerdict->text(), lowestVerdict);
-    QCOMPARE(details.savings->isHidden(), savings == 0);
-    QCOMPARE(details.savings->text().isEmpty() ? 0 : details.savings->text().count('\n') + 1,
-             savings);
+    QCOMPARE(details.lowestScore->text(), lowestScoreLine(expected));
+    QCOMPARE(details.lowestVerdict->text(), "At that score: " + expected.lowestReachableVerdict);
+
+    QCOMPARE(details.incompleteLine->text(), incompleteLine(expected));
+    QCOMPARE(details.incompleteLine->isHidden(), expected.unanswered == 0);
+    const QStringList open = unansweredLines(expected);
+    QCOMPARE(details.unansweredHeading->isHidden(), open.isEmpty());
+    QCOMPARE(details.unanswered->isHidden(), open.isEmpty());
+    if (!open.isEmpty()) {
+        QCOMPARE(details.unansweredHeading->text(),
+                 "Answer these first: each counts its highest points until it is answered.");
+        // Before the savings, never among them.
+        QVERIFY(details.unanswered->y() < details.savingsHeading->y());
+    }
+    QCOMPARE(details.unanswered->text(), bullets(open));
+    const QStringList savings = savingLines(expected);
+    QCOMPARE(details.savings->isHidden(), savings.isEmpty());
+    QCOMPARE(details.savings->text(), bullets(savings));
 }
 
 void TestResultForm::shouldCopyTheBreakdownWhileTheDetailsAreOpen_data()
@@ -470,7 +571,7 @@ void TestResultForm::shouldCopyTheBreakdownWhileTheDetailsAreOpen()
             shown.append(details.table->verticalHeaderItem(row)->text());
         shown << details.fixedSubtotal->text() << details.modifiableSubtotal->text()
               << details.lowestScore->text() << details.lowestVerdict->text()
-              << details.savingsHeading->text();
+              << details.unansweredHeading->text() << details.savingsHeading->text();
         auto* focused = modal->findChild<QWidget*>(focus);
         focused->setFocus();
         QGuiApplication::clipboard()->clear();
@@ -490,18 +591,26 @@ void TestResultForm::shouldCopyTheBreakdownWhileTheDetailsAreOpen()
         QVERIFY2(at > from, qPrintable(line));
         from = at + line.size();
     }
-    QVERIFY(copied.contains("- Food & fat content: \"mode practically without butter neither oil "
-                            "neither eggs\" would save 6 points"));
+    // A question left open is among the questions to answer first, not among the savings.
+    QVERIFY(copied.contains("- Food & fat content: its lowest answer, \"mode practically without "
+                            "butter neither oil neither eggs\", would count 6 points fewer"));
+    QVERIFY(!copied.contains("would save 6 points"));
+    QVERIFY(copied.contains("- Your weight ?: \"less than 2.5 kg below the ideal weight\" would "
+                            "save 2 points"));
 }
 
 void TestResultForm::shouldTabFromCloseToDetailsToTheExtension()
 {
     TVerdictForm form;
     QStringList order;
-    ModalDriver driver([&order](QWidget* modal) {
-        openDetails(*static_cast<TVerdictForm*>(modal));
+    bool readable = false;
+    ModalDriver driver([&](QWidget* modal) {
+        const ResultDetailsControls details = openDetails(*static_cast<TVerdictForm*>(modal));
+        // The lines take the focus once the details have been shown.
+        readable = QTest::qWaitFor(
+            [&details] { return details.incompleteLine->focusPolicy() == Qt::StrongFocus; });
         ResultFormControls(*modal).close->setFocus();
-        for (int step = 0; step < 5; ++step) {
+        for (int step = 0; step < 13; ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order.append(QApplication::focusWidget()->objectName());
         }
@@ -510,15 +619,21 @@ void TestResultForm::shouldTabFromCloseToDetailsToTheExtension()
     });
     form.present(risk::evaluate({_, _, _, _, _, _, _, _, _}));
 
-    QCOMPARE(order, (QStringList{"Details", "BreakdownTable", "SaveAsPdf", "Print", "BitBtn1"}));
+    QVERIFY(readable);
+    // Every line of the details can be read from the keyboard; the savings are hidden, as there
+    // are none with nothing answered.
+    QCOMPARE(order,
+             (QStringList{"Details", "IncompleteLine", "BreakdownTable", "FixedSubtotal",
+                          "ModifiableSubtotal", "LowestScore", "LowestVerdict", "UnansweredHeading",
+                          "Unanswered", "SavingsHeading", "SaveAsPdf", "Print", "BitBtn1"}));
 }
 
 void TestResultForm::shouldReadTheRowsToAScreenReader()
 {
     TVerdictForm form;
-    const risk::Answers answers{3, 1, 0, 2, 0, 1, _, 2, _};
-    const risk::Evaluation evaluation = risk::evaluate(answers);
-    form.fill(evaluation);
+    const risk::Answers answers =
+        oracle::toAnswers(oracle::expected().scenario("food and work and sport left open").answers);
+    form.fill(risk::evaluate(answers));
     const ResultDetailsControls details = openDetails(form);
 
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(details.table);
@@ -527,25 +642,60 @@ void TestResultForm::shouldReadTheRowsToAScreenReader()
     QVERIFY(!table->text(QAccessible::Name).isEmpty());
     QAccessibleTableInterface* cells = table->tableInterface();
     QCOMPARE(cells->rowCount(), 9);
+    QCOMPARE(cells->columnCount(), 4);
     QStringList headings;
     for (int column = 0; column < cells->columnCount(); ++column)
         headings.append(cells->columnDescription(column));
     QCOMPARE(headings, (QStringList{"Question", "Answer", "Points", "At most"}));
 
-    const auto& questions = oracle::expected().questions;
     for (std::size_t i = 0; i < risk::QuestionCount; ++i) {
         const int row = static_cast<int>(i);
-        const auto question = qsizetype(i);
-        const QString said = cells->rowDescription(row);
-        QVERIFY2(said.startsWith(questions.at(question).label + ": " + answerText(i, answers[i])),
-                 qPrintable(said));
-        QVERIFY2(said.endsWith(QStringLiteral("Points: %1 of %2.")
-                                   .arg(oracle::pointsFor(question, answers[i]))
-                                   .arg(oracle::mostPointsOf(question))),
-                 qPrintable(said));
+        const QString sentence = rowSentence(i, answers[i]);
+        QCOMPARE(cells->rowDescription(row), sentence);
+        for (int column = 0; column < cells->columnCount(); ++column) {
+            QAccessibleInterface* cell = cells->cellAt(row, column);
+            QVERIFY(cell && cell->tableCellInterface());
+            // Each cell tells its whole row, and which column it is in (AT-SPI's column header).
+            QCOMPARE(cell->text(QAccessible::Description), sentence);
+            const QList<QAccessibleInterface*> header =
+                cell->tableCellInterface()->columnHeaderCells();
+            QCOMPARE(header.size(), 1);
+            QCOMPARE(header.constFirst()->text(QAccessible::Name), headings.at(column));
+        }
         QCOMPARE(cells->cellAt(row, 1)->text(QAccessible::Name), answerText(i, answers[i]));
     }
-    QCOMPARE(cells->rowDescription(4), "Tobacco: not smoker. Points: 0 of 10.");
+    QCOMPARE(cells->rowDescription(0), "General informations about you: man, 5 of 7 points.");
+    QCOMPARE(cells->rowDescription(8), "Work & sport: not answered: counted at 8 points; an answer "
+                                       "counts at most 6.");
+}
+
+void TestResultForm::shouldStartOnTheFirstRowWhenEnteringTheTable()
+{
+    TVerdictForm form;
+    int entered = -1;
+    QList<int> selected;
+    int afterDown = -1;
+    ModalDriver driver([&](QWidget* modal) {
+        const ResultDetailsControls details = openDetails(*static_cast<TVerdictForm*>(modal));
+        // Every question answered: the table comes right after the Details button.
+        ResultFormControls(*modal).details->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == details.table) {
+            entered = details.table->currentRow();
+            for (const QModelIndex& index : details.table->selectionModel()->selectedRows())
+                selected.append(index.row());
+            QTest::keyClick(details.table, Qt::Key_Down);
+            afterDown = details.table->currentRow();
+        }
+        modal->close();
+        return true;
+    });
+    form.present(risk::evaluate(
+        oracle::toAnswers(oracle::expected().scenario("the longest answers").answers)));
+
+    QCOMPARE(entered, 0);
+    QCOMPARE(selected, QList<int>{0});
+    QCOMPARE(afterDown, 1);
 }
 
 void TestResultForm::shouldTellAScreenReaderWhatTheScoreBarShows_data()
@@ -573,6 +723,130 @@ void TestResultForm::shouldTellAScreenReaderWhatTheScoreBarShows()
 
     QCOMPARE(accessibleText(controls.bar, QAccessible::Name), "Score");
     QCOMPARE(accessibleText(controls.bar, QAccessible::Description), description);
+}
+
+void TestResultForm::shouldCarryTheIncompleteLineOnce_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<bool>("open");
+    for (const char* name : {"nothing answered", "an index that names no option",
+                             "food and work and sport left open", "the longest answers"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, closed").arg(name)))
+            << QString::fromUtf8(name) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, open").arg(name)))
+            << QString::fromUtf8(name) << true;
+    }
+}
+
+void TestResultForm::shouldCarryTheIncompleteLineOnce()
+{
+    QFETCH(QString, scenario);
+    QFETCH(bool, open);
+    const oracle::Scenario& expected = oracle::expected().scenario(scenario);
+
+    TVerdictForm form;
+    QString description;
+    QString copied;
+    ModalDriver driver([&](QWidget* modal) {
+        if (open)
+            openDetails(*static_cast<TVerdictForm*>(modal));
+        description = accessibleText(modal, QAccessible::Description);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(modal, Qt::Key_C, Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text();
+        modal->close();
+        return true;
+    });
+    form.present(risk::evaluate(oracle::toAnswers(expected.answers)));
+
+    const QString incomplete = incompleteLine(expected);
+    QCOMPARE(description, incomplete);
+    const QString head = expected.scoreLine + QLatin1Char('\n') + expected.verdict;
+    if (!open) {
+        QCOMPARE(copied, incomplete.isEmpty() ? head : head + QLatin1Char('\n') + incomplete);
+    } else {
+        QVERIFY2(
+            copied.startsWith(head + "\n\n" + (incomplete.isEmpty() ? "" : incomplete + "\n\n")),
+            qPrintable(copied));
+    }
+    QCOMPARE(copied.count(QStringLiteral("Incomplete:")), incomplete.isEmpty() ? 0 : 1);
+}
+
+void TestResultForm::shouldNotCloseOnReturnInTheDetails_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+
+    for (const auto& [name, key] :
+         {std::pair{"BreakdownTable", Qt::Key_Return}, std::pair{"BreakdownTable", Qt::Key_Enter},
+          std::pair{"LowestScore", Qt::Key_Return}, std::pair{"IncompleteLine", Qt::Key_Enter},
+          std::pair{"SaveAsPdf", Qt::Key_Return}}) {
+        QTest::newRow(qPrintable(
+            QStringLiteral("%1 on %2").arg(key == Qt::Key_Return ? "Return" : "Enter", name)))
+            << QString::fromUtf8(name) << int(key);
+    }
+}
+
+void TestResultForm::shouldNotCloseOnReturnInTheDetails()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+
+    TVerdictForm form;
+    bool started = false;
+    bool focused = false;
+    bool stillOpen = false;
+    QStringList dialogs;
+    ModalDriver driver([&](QWidget* modal) {
+        if (modal != &form) {
+            // What the report button opens: the file dialog.
+            dialogs.append(QString::fromUtf8(modal->metaObject()->className()));
+            modal->close();
+            return false;
+        }
+        if (started)
+            return false;
+        started = true;
+        openDetails(form);
+        auto* target = modal->findChild<QWidget*>(control);
+        target->setFocus(Qt::TabFocusReason);
+        focused = QApplication::focusWidget() == target;
+        // Queued: a dialog the key opens runs its own loop, where the driver must act.
+        QMetaObject::invokeMethod(
+            &form,
+            [&form, &stillOpen, target, key] {
+                QTest::keyClick(target, Qt::Key(key));
+                stillOpen = form.isVisible();
+                form.close();
+            },
+            Qt::QueuedConnection);
+        return false;
+    });
+    form.present(
+        risk::evaluate(oracle::toAnswers(oracle::expected().scenario("nothing answered").answers)));
+
+    QVERIFY(focused);
+    QVERIFY(stillOpen);
+    // The report button takes the key itself.
+    QCOMPARE(dialogs, control == "SaveAsPdf" ? QStringList{"QFileDialog"} : QStringList());
+}
+
+void TestResultForm::shouldStillCloseOnReturnOnClose()
+{
+    TVerdictForm form;
+    bool closed = false;
+    ModalDriver driver([&](QWidget* modal) {
+        openDetails(form);
+        ResultFormControls(form).close->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ResultFormControls(form).close, Qt::Key_Return);
+        closed = !form.isVisible();
+        modal->close();
+        return true;
+    });
+    form.present(
+        risk::evaluate(oracle::toAnswers(oracle::expected().scenario("nothing answered").answers)));
+
+    QVERIFY(closed);
 }
 
 QTEST_MAIN(TestResultForm)

@@ -2,6 +2,7 @@
 #include "ModalDriver.h"
 #include "PdfText.h"
 #include "ResultFormControls.h"
+#include "forms/ReportStatus.h"
 #include "forms/ResultUnit.h"
 #include "risk/Evaluation.h"
 #include "shell/Application.h"
@@ -23,6 +24,9 @@ struct Seen {
     QString dialogFolder;
     QString proposedFile;
     QStringList messages;
+    // The status line once the result window is back, and where the focus is then.
+    QString status;
+    QString focus;
 };
 
 // Opens the details, presses one of the report buttons, types the path into the file dialog
@@ -49,6 +53,11 @@ Seen pressReportButton(QPushButton* ResultDetailsControls::*button, const QStrin
             QMetaObject::invokeMethod(ResultDetailsControls(*modal).*button, &QPushButton::click,
                                       Qt::QueuedConnection);
         } else {
+            const ResultDetailsControls details(*modal);
+            seen.status =
+                details.reportStatus->isHidden() ? QString() : details.reportStatus->text();
+            // The window's own focus: the one it takes back when it is active again.
+            seen.focus = modal->focusWidget() ? modal->focusWidget()->objectName() : QString();
             modal->close();
             return true;
         }
@@ -73,6 +82,8 @@ private Q_SLOTS:
     void shouldSayWhyTheReportWasNotSaved_data();
     void shouldSayWhyTheReportWasNotSaved();
     void shouldSayWhenPrintingIsNotAvailable();
+    void shouldShortenTheSavedPath_data();
+    void shouldShortenTheSavedPath();
 };
 
 void TestResultReport::shouldSaveTheReportWhereTheUserSays()
@@ -92,6 +103,8 @@ void TestResultReport::shouldSaveTheReportWhereTheUserSays()
     QVERIFY(text.contains("You have scored 28 / 63 points"));
     QVERIFY(text.contains("should pay attention to you. The risks are rather clear."));
     QVERIFY(text.contains("Work & sport not answered: counted at 8 points"));
+    QCOMPARE(seen.status, QStringLiteral("Saved to ") + QDir::toNativeSeparators(path));
+    QCOMPARE(seen.focus, "SaveAsPdf");
 }
 
 void TestResultReport::shouldSayWhyTheReportWasNotSaved_data()
@@ -123,6 +136,9 @@ void TestResultReport::shouldSayWhyTheReportWasNotSaved()
         QStringList{
             QStringLiteral("The report could not be saved as %1: Not a directory.").arg(quoted)});
     QCOMPARE(entries(folder.path()), QStringList{"file"});
+    // The status line says it too, and the focus is back on the button.
+    QCOMPARE(seen.status, seen.messages.value(0));
+    QCOMPARE(seen.focus, "SaveAsPdf");
 }
 
 void TestResultReport::shouldSayWhenPrintingIsNotAvailable()
@@ -136,6 +152,39 @@ void TestResultReport::shouldSayWhenPrintingIsNotAvailable()
     QCOMPARE(seen.messages.size(), 1);
     QVERIFY2(seen.messages.constFirst().startsWith("Printing is not available: "),
              qPrintable(seen.messages.constFirst()));
+    QCOMPARE(seen.status, seen.messages.constFirst());
+    QCOMPARE(seen.focus, "Print");
+}
+
+void TestResultReport::shouldShortenTheSavedPath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("in the documents folder") << "/home/ada/Documents/pulsora-2026-12-21.pdf"
+                                             << "~/Documents/pulsora-2026-12-21.pdf";
+    QTest::newRow("in the home folder") << "/home/ada/report.pdf"
+                                        << "~/report.pdf";
+    QTest::newRow("two folders down from home") << "/home/ada/Documents/Doctor/report.pdf"
+                                                << "~/Documents/Doctor/report.pdf";
+    QTest::newRow("deeper in home") << "/home/ada/Documents/Doctor/2026/report.pdf"
+                                    << "\u2026/2026/report.pdf";
+    QTest::newRow("outside home, short") << "/tmp/reports/report.pdf"
+                                         << "/tmp/reports/report.pdf";
+    QTest::newRow("outside home, deep") << "/media/ada/stick/reports/report.pdf"
+                                        << "\u2026/reports/report.pdf";
+    QTest::newRow("a folder that only starts like home") << "/home/adam/report.pdf"
+                                                         << "/home/adam/report.pdf";
+    QTest::newRow("written untidily") << "/home/ada//Documents/./report.pdf"
+                                      << "~/Documents/report.pdf";
+}
+
+void TestResultReport::shouldShortenTheSavedPath()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, shown);
+
+    QCOMPARE(ReportStatus::saved(path, QStringLiteral("/home/ada")), "Saved to " + shown);
 }
 
 int main(int argc, char* argv[])

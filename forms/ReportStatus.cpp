@@ -1,0 +1,37 @@
+#include "forms/ReportStatus.h"
+
+#include "shell/Application.h"
+
+#include <QDir>
+
+QString ReportStatus::saved(const QString& path, const QString& home)
+{
+    //: The status line after the report was saved; %1: where, the path shortened
+    return tr("Saved to %1").arg(shortened(path, home));
+}
+
+QString ReportStatus::printed(bool sentToPrinter)
+{
+    //: The status line after the report went to the printer
+    return sentToPrinter ? tr("Sent to the printer.") : QString();
+}
+
+QString ReportStatus::failed(const QString& message)
+{
+    return Application::displayedMessage(message);
+}
+
+QString ReportStatus::shortened(const QString& path, const QString& home)
+{
+    QString shown = QDir::cleanPath(path);
+    const QString cleanHome = QDir::cleanPath(home);
+    if (!cleanHome.isEmpty() && cleanHome != QLatin1String("/") &&
+        shown.startsWith(cleanHome + QLatin1Char('/')))
+        shown = QLatin1Char('~') + shown.mid(cleanHome.size());
+    const QStringList parts = shown.split(QLatin1Char('/'));
+    // "~/a/b/file" and "/a/b/file" keep what they have; deeper paths lose their middle.
+    constexpr qsizetype KeptWhole = 4;
+    if (parts.size() > KeptWhole)
+        shown = QStringLiteral("\u2026/") + parts.sliced(parts.size() - 2).join(QLatin1Char('/'));
+    return QDir::toNativeSeparators(shown);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+// What the details' status line says after a save or a print.
+class ReportStatus {
+    Q_DECLARE_TR_FUNCTIONS(ReportStatus)
+
+public:
+    static QString saved(const QString& path, const QString& home);
+    // What a print that the print dialog did not cancel became; empty when it was cancelled,
+    // which changes nothing worth saying.
+    static QString printed(bool sentToPrinter);
+    // The error that stopped a save or a print, as the message box says it.
+    static QString failed(const QString& message);
+
+    // A path short enough for one line: the home folder as "~", and with more than two folders
+    // in it, only the last folder and the file name after "…".
+    static QString shortened(const QString& path, const QString& home);
+};

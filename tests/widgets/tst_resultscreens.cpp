@@ -1,0 +1,199 @@
+// The result window with its details open on screens of several sizes and pixel densities, in
+// each language: the offscreen platform is given the screens below through a configuration
+// file, and frames its windows, as a window manager would.
+
+#include "ModalDriver.h"
+#include "Oracle.h"
+#include "ResultFormControls.h"
+#include "forms/ResultUnit.h"
+#include "risk/Evaluation.h"
+#include "translations/Language.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+struct ScreenShape {
+    const char* name;
+    int width;
+    int height;
+    // 96 is a scale of 1; Qt scales the window by logicalDpi / 96.
+    int logicalDpi;
+};
+
+// Side by side on one desktop, in device pixels.
+constexpr ScreenShape Screens[] = {
+    {"1024x768", 1024, 768, 96},         {"1280x1024", 1280, 1024, 96},
+    {"1024x768 at 1.5", 1024, 768, 144}, {"2048x1536 at 2", 2048, 1536, 192},
+    {"1280x1024 at 2", 1280, 1024, 192},
+};
+
+QByteArray platformConfiguration()
+{
+    QJsonArray screens;
+    int x = 0;
+    for (const ScreenShape& shape : Screens) {
+        screens.append(QJsonObject{{"name", QString::fromLatin1(shape.name)},
+                                   {"x", x},
+                                   {"y", 0},
+                                   {"width", shape.width},
+                                   {"height", shape.height},
+                                   {"logicalDpi", shape.logicalDpi},
+                                   {"logicalBaseDpi", 96}});
+        x += shape.width;
+    }
+    return QJsonDocument(QJsonObject{{"screens", screens}, {"windowFrameMargins", true}}).toJson();
+}
+
+QScreen* screenNamed(const QString& name)
+{
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == name)
+            return screen;
+    }
+    return nullptr;
+}
+
+// The window as one opening of its details left it.
+struct Opened {
+    QRect area;
+    QRect frame;
+    // The buttons that are not in sight, each named.
+    QStringList buttonsOutOfSight;
+    bool scrolls = false;
+    bool everyLineReachable = false;
+};
+
+Opened look(const TVerdictForm& form)
+{
+    Opened seen;
+    seen.area = form.screen()->availableGeometry();
+    seen.frame = form.frameGeometry();
+    const ResultFormControls controls(form);
+    const ResultDetailsControls details(form);
+    for (QPushButton* button :
+         QList<QPushButton*>{controls.close, controls.details, details.saveAsPdf, details.print}) {
+        const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+        if (!button->isVisible() || !form.geometry().contains(onScreen) ||
+            !seen.area.contains(onScreen))
+            seen.buttonsOutOfSight.append(button->objectName());
+    }
+    const QScrollArea* scroll = details.scroll;
+    seen.scrolls = scroll->verticalScrollBar()->isVisible();
+    // What the viewport does not show, the scroll bars reach.
+    const QSize hidden = scroll->widget()->size() - scroll->viewport()->size();
+    seen.everyLineReachable = hidden.height() <= scroll->verticalScrollBar()->maximum() &&
+                              hidden.width() <= scroll->horizontalScrollBar()->maximum();
+    return seen;
+}
+
+QString describe(const QRect& rect)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+} // namespace
+
+class TestResultScreens : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+    void shouldKeepTheOpenDetailsOnTheScreen_data();
+    void shouldKeepTheOpenDetailsOnTheScreen();
+};
+
+void TestResultScreens::cleanup()
+{
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>())
+        QCoreApplication::removeTranslator(translator);
+}
+
+void TestResultScreens::shouldKeepTheOpenDetailsOnTheScreen_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("language");
+
+    for (const ScreenShape& shape : Screens) {
+        for (const char* language : {"en", "fr", "de"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(shape.name, language)))
+                << QString::fromLatin1(shape.name) << QString::fromLatin1(language);
+        }
+    }
+}
+
+void TestResultScreens::shouldKeepTheOpenDetailsOnTheScreen()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, language);
+    QScreen* shown = screenNamed(screen);
+    QVERIFY(shown);
+    installTranslations({language});
+
+    TVerdictForm form;
+    form.setScreen(shown);
+    const risk::Evaluation evaluation = risk::evaluate(
+        oracle::toAnswers(oracle::expected().scenario("the longest answers").answers));
+    QList<Opened> openings;
+    // The closed window's frame before each opening and after it.
+    QList<std::pair<QRect, QRect>> closings;
+    // Opened, closed and opened again, in two showings of the window.
+    for (int showing = 0; showing < 2; ++showing) {
+        ModalDriver driver([&](QWidget* modal) {
+            QPushButton* details = ResultFormControls(*modal).details;
+            for (int opening = 0; opening < 2; ++opening) {
+                const QRect before = modal->frameGeometry();
+                details->click();
+                QCoreApplication::processEvents();
+                openings.append(look(form));
+                details->click();
+                closings.append({before, modal->frameGeometry()});
+            }
+            modal->close();
+            return true;
+        });
+        form.present(evaluation);
+        QVERIFY(!driver.timedOut());
+    }
+
+    QCOMPARE(openings.size(), 4);
+    for (const Opened& seen : openings) {
+        QVERIFY2(seen.area.contains(seen.frame),
+                 qPrintable(describe(seen.frame) + " out of " + describe(seen.area)));
+        QCOMPARE(seen.buttonsOutOfSight, QStringList());
+        QVERIFY(seen.everyLineReachable);
+        // Every opening alike.
+        QCOMPARE(seen.frame, openings.constFirst().frame);
+    }
+    // Closed again, the window is back where it was.
+    for (const auto& [before, after] : closings)
+        QCOMPARE(after, before);
+}
+
+int main(int argc, char* argv[])
+{
+    QTemporaryDir folder;
+    const QString configuration = folder.filePath(QStringLiteral("screens.json"));
+    QFile file(configuration);
+    if (!file.open(QIODevice::WriteOnly) || file.write(platformConfiguration()) < 0)
+        return 1;
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configuration.toLocal8Bit());
+    QApplication app(argc, argv);
+    TestResultScreens test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_resultscreens.moc"
