@@ -10,10 +10,16 @@ QString ReportStatus::saved(const QString& path, const QString& home)
     return tr("Saved to %1").arg(shortened(path, home));
 }
 
-QString ReportStatus::printed(bool sentToPrinter)
+QString ReportStatus::printed(const printing::PrintResult& result, const QString& home)
 {
+    if (!result.printed)
+        return {};
+    if (!result.outputFile.isEmpty()) {
+        //: The status line after the report was printed to a file; %1: which, the path shortened
+        return tr("Printed to %1").arg(shortened(result.outputFile, home));
+    }
     //: The status line after the report went to the printer
-    return sentToPrinter ? tr("Sent to the printer.") : QString();
+    return tr("Sent to the printer");
 }
 
 QString ReportStatus::failed(const QString& message)

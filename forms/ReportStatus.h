@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/Printing.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -9,9 +11,9 @@ class ReportStatus {
 
 public:
     static QString saved(const QString& path, const QString& home);
-    // What a print that the print dialog did not cancel became; empty when it was cancelled,
-    // which changes nothing worth saying.
-    static QString printed(bool sentToPrinter);
+    // What a print became: sent to the printer, or the file it was printed to; empty when the
+    // print dialog was cancelled, which changes nothing worth saying.
+    static QString printed(const printing::PrintResult& result, const QString& home);
     // The error that stopped a save or a print, as the message box says it.
     static QString failed(const QString& message);
 

@@ -307,7 +307,7 @@ void ResultDetails::PrintClick()
         return;
     const BreakdownText& text = *m_text;
     const QDate today = QDate::currentDate();
-    bool printed = false;
+    printing::PrintResult printed;
     try {
         printed =
             printing::printDocument(window(), tr("Pulsora report"), paperSizeFor(paperLocale()),
@@ -318,5 +318,5 @@ void ResultDetails::PrintClick()
         report(ui->Print, ReportStatus::failed(error.message()));
         throw;
     }
-    report(ui->Print, ReportStatus::printed(printed));
+    report(ui->Print, ReportStatus::printed(printed, QDir::homePath()));
 }

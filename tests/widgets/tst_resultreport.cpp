@@ -84,6 +84,8 @@ private Q_SLOTS:
     void shouldSayWhenPrintingIsNotAvailable();
     void shouldShortenTheSavedPath_data();
     void shouldShortenTheSavedPath();
+    void shouldSayWhereThePrintWent_data();
+    void shouldSayWhereThePrintWent();
 };
 
 void TestResultReport::shouldSaveTheReportWhereTheUserSays()
@@ -197,6 +199,28 @@ int main(int argc, char* argv[])
     Application app(argc, argv);
     TestResultReport test;
     return QTest::qExec(&test, argc, argv);
+}
+
+// A print to a file names the file as a save does; a cancelled print says nothing.
+void TestResultReport::shouldSayWhereThePrintWent_data()
+{
+    QTest::addColumn<bool>("printed");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("cancelled") << false << QString() << QString();
+    QTest::newRow("sent to a printer") << true << QString() << "Sent to the printer";
+    QTest::newRow("printed to a file") << true << "/home/ada/Documents/report.pdf"
+                                       << "Printed to ~/Documents/report.pdf";
+}
+
+void TestResultReport::shouldSayWhereThePrintWent()
+{
+    QFETCH(bool, printed);
+    QFETCH(QString, file);
+    QFETCH(QString, status);
+
+    QCOMPARE(ReportStatus::printed({printed, file}, QStringLiteral("/home/ada")), status);
 }
 
 #include "tst_resultreport.moc"
