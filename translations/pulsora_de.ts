@@ -494,6 +494,24 @@
     </message>
 </context>
 <context>
+    <name>ReportStatus</name>
+    <message>
+        <source>Saved to %1</source>
+        <extracomment>The status line after the report was saved; %1: where, the path shortened</extracomment>
+        <translation>Gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <extracomment>The status line after the report was printed to a file; %1: which, the path shortened</extracomment>
+        <translation>Gedruckt in %1</translation>
+    </message>
+    <message>
+        <source>Sent to the printer</source>
+        <extracomment>The status line after the report went to the printer</extracomment>
+        <translation>An den Drucker gesendet</translation>
+    </message>
+</context>
+<context>
     <name>ResultDetails</name>
     <message>
         <source>Where the points come from</source>

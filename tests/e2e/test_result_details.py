@@ -38,7 +38,7 @@ def row_of(question, answer, points):
     if answer < 0:
         counted = "1 point" if points == 1 else f"{points} points"
         shown = f"not answered: counted at {counted}"
-        said = f"{asked['label']}: {shown}; an answer counts at most {most}."
+        said = f"{asked['label']}: {shown}; an answer counts at most {most} points."
     else:
         option = asked["options"][answer]
         shown = option.get("textWithUnits", option["text"])
@@ -56,7 +56,9 @@ LOWEST = ("Lowest score within reach by changing only those six answers: "
           f"{EXPECTED['lowestReachableScore']} / {ORACLE['maximumScore']} points")
 FIXED = ORACLE["fixedFactorCount"]
 OPEN_MODIFIABLE = sum(1 for answer in EXPECTED["counted"][FIXED:] if answer < 0)
-LOWEST_LINE = (f"{LOWEST} It assumes the best answer to the {OPEN_MODIFIABLE} of them left "
+LOWEST_LINE = (f"{LOWEST}. It assumes the best answer to the one left unanswered."
+               if OPEN_MODIFIABLE == 1 else
+               f"{LOWEST}. It assumes the best answer to each of the {OPEN_MODIFIABLE} left "
                "unanswered.")
 MOST_FIXED = sum(q["mostPoints"] for q in ORACLE["questions"][:FIXED])
 MOST_MODIFIABLE = sum(q["mostPoints"] for q in ORACLE["questions"][FIXED:])

@@ -72,7 +72,7 @@ QString rowSentence(std::size_t question, int answer)
 {
     const oracle::Question& asked = oracle::expected().questions.at(qsizetype(question));
     if (!answered(question, answer)) {
-        return QStringLiteral("%1: %2; an answer counts at most %3.")
+        return QStringLiteral("%1: %2; an answer counts at most %3 points.")
             .arg(asked.label, answerText(question, answer))
             .arg(asked.worstAnswerPoints);
     }
@@ -104,14 +104,14 @@ QString bullets(const QStringList& lines)
     return shown.join(QLatin1Char('\n'));
 }
 
-// The savings of a scenario as the details list them: the best answer as the list shows it.
+// The savings of a scenario as the details list them: the best answer with its units.
 QStringList savingLines(const oracle::Scenario& scenario)
 {
     QStringList lines;
     for (const oracle::Saving& saving : scenario.savings) {
         const oracle::Question& question = questionListed(saving.list);
         lines.append(QStringLiteral("%1: \"%2\" would save %3")
-                         .arg(question.label, question.options.at(saving.answer).text,
+                         .arg(question.label, question.options.at(saving.answer).textWithUnits,
                               pointsWord(saving.points)));
     }
     return lines;
@@ -150,8 +150,10 @@ QString lowestScoreLine(const oracle::Scenario& scenario)
     for (qsizetype question = oracle::expected().fixedFactorCount;
          question < scenario.counted.size(); ++question)
         open += scenario.counted.at(question) < 0 ? 1 : 0;
-    if (open > 0)
-        line += QStringLiteral(" It assumes the best answer to the %1 of them left unanswered.")
+    if (open == 1)
+        line += QStringLiteral(". It assumes the best answer to the one left unanswered.");
+    else if (open > 1)
+        line += QStringLiteral(". It assumes the best answer to each of the %1 left unanswered.")
                     .arg(open);
     return line;
 }
@@ -666,7 +668,7 @@ void TestResultForm::shouldReadTheRowsToAScreenReader()
     }
     QCOMPARE(cells->rowDescription(0), "General informations about you: man, 5 of 7 points.");
     QCOMPARE(cells->rowDescription(8), "Work & sport: not answered: counted at 8 points; an answer "
-                                       "counts at most 6.");
+                                       "counts at most 6 points.");
 }
 
 void TestResultForm::shouldStartOnTheFirstRowWhenEnteringTheTable()
