@@ -558,6 +558,8 @@ void TestResultForm::shouldCopyTheBreakdownWhileTheDetailsAreOpen_data()
 
     QTest::newRow("from the Details button") << "Details";
     QTest::newRow("from the table") << "BreakdownTable";
+    // A line that can be read from the keyboard, with nothing selected in it.
+    QTest::newRow("from a line of the details") << "FixedSubtotal";
 }
 
 void TestResultForm::shouldCopyTheBreakdownWhileTheDetailsAreOpen()
@@ -567,6 +569,7 @@ void TestResultForm::shouldCopyTheBreakdownWhileTheDetailsAreOpen()
     TVerdictForm form;
     QString copied;
     QStringList shown;
+    bool hadFocus = false;
     ModalDriver driver([&](QWidget* modal) {
         const ResultDetailsControls details = openDetails(*static_cast<TVerdictForm*>(modal));
         for (int row = 0; row < details.table->rowCount(); ++row)
@@ -576,6 +579,7 @@ void TestResultForm::shouldCopyTheBreakdownWhileTheDetailsAreOpen()
               << details.unansweredHeading->text() << details.savingsHeading->text();
         auto* focused = modal->findChild<QWidget*>(focus);
         focused->setFocus();
+        hadFocus = QTest::qWaitFor([focused] { return focused->hasFocus(); });
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier);
         copied = QGuiApplication::clipboard()->text();
@@ -584,6 +588,7 @@ void TestResultForm::shouldCopyTheBreakdownWhileTheDetailsAreOpen()
     });
     form.present(risk::evaluate({3, 1, 0, 2, 0, 1, _, 2, _}));
 
+    QVERIFY(hadFocus);
     QVERIFY2(copied.startsWith("You have scored 28 / 63 points\n"
                                "should pay attention to you. The risks are rather clear.\n\n"),
              qPrintable(copied));
