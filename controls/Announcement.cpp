@@ -1,14 +1,21 @@
 #include "controls/Announcement.h"
 
 #include <QAccessible>
+#include <QTimer>
 #include <QWidget>
+#include <chrono>
 
-void announce(QWidget* control, const QString& message)
+namespace {
+
+// What changed on the screen comes first: the controls that appear send a burst of events, and
+// a screen reader that receives more than it can speak drops the rest of the burst (Orca calls
+// it a deluge), the message with it. Sent a moment later, the message comes on its own.
+constexpr std::chrono::milliseconds AfterTheBurst{250};
+// The number of the control's latest message, on the control.
+constexpr char PendingProperty[] = "pulsoraAnnouncement";
+
+void tell(QWidget* control, const QString& message)
 {
-    // Without a screen reader there is nobody to tell, and the event would build the control's
-    // accessible interface, which loads Qt's accessibility plugins the first time.
-    if (!QAccessible::isActive())
-        return;
 #ifdef PULSORA_ACCESSIBLE_ANNOUNCEMENTS
     QAccessibleAnnouncementEvent event(control, message);
     QAccessible::updateAccessibility(&event);
@@ -18,11 +25,27 @@ void announce(QWidget* control, const QString& message)
 #endif
 }
 
+} // namespace
+
+void announce(QWidget* control, const QString& message)
+{
+    // Without a screen reader there is nobody to tell, and the event would build the control's
+    // accessible interface, which loads Qt's accessibility plugins the first time.
+    if (!QAccessible::isActive())
+        return;
+    // Only the latest message of a control is told, and none once it is withdrawn.
+    const int number = control->property(PendingProperty).toInt() + 1;
+    control->setProperty(PendingProperty, number);
+    QTimer::singleShot(AfterTheBurst, control, [control, message, number] {
+        if (control->property(PendingProperty).toInt() == number)
+            tell(control, message);
+    });
+}
+
 void withdrawAnnouncement(QWidget* control)
 {
-#ifdef PULSORA_ACCESSIBLE_ANNOUNCEMENTS
-    Q_UNUSED(control);
-#else
+    control->setProperty(PendingProperty, control->property(PendingProperty).toInt() + 1);
+#ifndef PULSORA_ACCESSIBLE_ANNOUNCEMENTS
     if (!control->accessibleDescription().isEmpty())
         control->setAccessibleDescription(QString());
 #endif

@@ -15,3 +15,12 @@ inline QString shownText(const QMessageBox* box)
         format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(box->text()));
     return markup ? QStringLiteral("[shown as markup] ") + box->text() : box->text();
 }
+
+// The same for a label: its text as typed while it shows it as plain text, marked otherwise.
+inline QString shownText(const QLabel* label)
+{
+    const Qt::TextFormat format = label->textFormat();
+    const bool markup =
+        format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    return markup ? QStringLiteral("[shown as markup] ") + label->text() : label->text();
+}

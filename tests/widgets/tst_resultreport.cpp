@@ -55,7 +55,7 @@ Seen pressReportButton(QPushButton* ResultDetailsControls::*button, const QStrin
         } else {
             const ResultDetailsControls details(*modal);
             seen.status =
-                details.reportStatus->isHidden() ? QString() : details.reportStatus->text();
+                details.reportStatus->isHidden() ? QString() : shownText(details.reportStatus);
             // The window's own focus: the one it takes back when it is active again.
             seen.focus = modal->focusWidget() ? modal->focusWidget()->objectName() : QString();
             modal->close();
