@@ -7,12 +7,14 @@
 
 namespace {
 
+#ifdef PULSORA_ACCESSIBLE_ANNOUNCEMENTS
 // What changed on the screen comes first: the controls that appear send a burst of events, and
 // a screen reader that receives more than it can speak drops the rest of the burst (Orca calls
 // it a deluge), the message with it. Sent a moment later, the message comes on its own.
 constexpr std::chrono::milliseconds AfterTheBurst{250};
 // The number of the control's latest message, on the control.
 constexpr char PendingProperty[] = "pulsoraAnnouncement";
+#endif
 
 void tell(QWidget* control, const QString& message)
 {
@@ -33,6 +35,7 @@ void announce(QWidget* control, const QString& message)
     // accessible interface, which loads Qt's accessibility plugins the first time.
     if (!QAccessible::isActive())
         return;
+#ifdef PULSORA_ACCESSIBLE_ANNOUNCEMENTS
     // Only the latest message of a control is told, and none once it is withdrawn.
     const int number = control->property(PendingProperty).toInt() + 1;
     control->setProperty(PendingProperty, number);
@@ -40,12 +43,18 @@ void announce(QWidget* control, const QString& message)
         if (control->property(PendingProperty).toInt() == number)
             tell(control, message);
     });
+#else
+    // A description must be in place when the focus comes back to the control, which is when it
+    // is read: it is set at once.
+    tell(control, message);
+#endif
 }
 
 void withdrawAnnouncement(QWidget* control)
 {
+#ifdef PULSORA_ACCESSIBLE_ANNOUNCEMENTS
     control->setProperty(PendingProperty, control->property(PendingProperty).toInt() + 1);
-#ifndef PULSORA_ACCESSIBLE_ANNOUNCEMENTS
+#else
     if (!control->accessibleDescription().isEmpty())
         control->setAccessibleDescription(QString());
 #endif

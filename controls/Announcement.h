@@ -5,9 +5,9 @@
 class QWidget;
 
 // Tells a screen reader something that changed away from the focus: the details that opened,
-// the outcome of a save. It is told a quarter of a second later, after the events of what
-// appeared on the screen, among which a screen reader would drop it. Where Qt's bridge can
-// announce (Qt 6.8), the message is said as coming from the control given. Before that it becomes
+// the outcome of a save. Where Qt's bridge can announce (Qt 6.8), the message is said as coming
+// from the control given, a quarter of a second later: after the events of what appeared on the
+// screen, among which a screen reader would drop it. Before that it becomes
 // the control's accessible description, which the screen reader says with the control when the
 // focus is on it or comes back to it: give the control that has the focus, or the one the focus
 // returns to.

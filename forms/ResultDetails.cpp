@@ -6,6 +6,7 @@
 #include "report/PaperSize.h"
 #include "report/PdfReport.h"
 #include "report/ReportPage.h"
+#include "shell/Application.h"
 #include "shell/DeclaredLayout.h"
 #include "shell/Handlers.h"
 #include "text/Exceptions.h"
@@ -275,6 +276,20 @@ void ResultDetails::report(QWidget* from, const QString& status)
     Q_EMIT contentsResized();
 }
 
+// Inside the catch block of what failed. The status line keeps the failure in sight; the message
+// box that follows says it to a screen reader, and says it once: nothing is announced here, and
+// what the last success left on the buttons is taken back.
+void ResultDetails::reportFailure(QWidget* from)
+{
+    from->setFocus(Qt::OtherFocusReason);
+    withdrawAnnouncement(ui->SaveAsPdf);
+    withdrawAnnouncement(ui->Print);
+    const QString message = Application::messageOfCurrentException().value_or(QString());
+    ui->ReportStatus->setText(ReportStatus::failed(message));
+    ui->ReportStatus->setVisible(!message.isEmpty());
+    Q_EMIT contentsResized();
+}
+
 void ResultDetails::SaveAsPdfClick()
 {
     if (!m_text)
@@ -293,9 +308,9 @@ void ResultDetails::SaveAsPdfClick()
     const QString path = dialog.selectedFiles().constFirst();
     try {
         saveReportAsPdf(path, *m_text, today, paperSizeFor(paperLocale()));
-    } catch (const Exception& error) {
+    } catch (...) {
         // The message box of the default handler says it too.
-        report(ui->SaveAsPdf, ReportStatus::failed(error.message()));
+        reportFailure(ui->SaveAsPdf);
         throw;
     }
     report(ui->SaveAsPdf, ReportStatus::saved(path, QDir::homePath()));
@@ -314,8 +329,8 @@ void ResultDetails::PrintClick()
                                     [&text, today](QPagedPaintDevice& printer) {
                                         return paintReport(printer, text, today);
                                     });
-    } catch (const Exception& error) {
-        report(ui->Print, ReportStatus::failed(error.message()));
+    } catch (...) {
+        reportFailure(ui->Print);
         throw;
     }
     report(ui->Print, ReportStatus::printed(printed, QDir::homePath()));

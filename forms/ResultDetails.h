@@ -51,6 +51,7 @@ private:
     // Says what a save or a print did, on the status line and to a screen reader; `from` is the
     // button that started it, which gets the focus back.
     void report(QWidget* from, const QString& status);
+    void reportFailure(QWidget* from);
     void enterTable();
     void makeLinesReadable();
 

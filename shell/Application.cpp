@@ -58,19 +58,26 @@ bool Application::notify(QObject* receiver, QEvent* event)
     return true;
 }
 
-void Application::handleCurrentException()
+std::optional<QString> Application::messageOfCurrentException()
 {
     try {
         throw;
     } catch (const EAbort&) {
         // Silent by design.
+        return std::nullopt;
     } catch (const Exception& error) {
-        reportException(error.message());
+        return error.message();
     } catch (const std::exception& error) {
-        reportException(QString::fromLocal8Bit(error.what()));
+        return QString::fromLocal8Bit(error.what());
     } catch (...) {
-        reportException(tr("An unexpected error occurred"));
+        return tr("An unexpected error occurred");
     }
+}
+
+void Application::handleCurrentException()
+{
+    if (const std::optional<QString> message = messageOfCurrentException())
+        reportException(*message);
 }
 
 QString Application::displayedMessage(const QString& message)

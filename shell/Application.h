@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 // The application object: gives the program its name and icon, runs the main loop around the
 // main window, and is the default handler of exceptions that escape an event handler.
@@ -36,6 +37,9 @@ public:
 
     // The text the default handler shows for an exception's message.
     static QString displayedMessage(const QString& message);
+    // What the default exception handler says of the exception being handled; nothing for
+    // EAbort, which it keeps silent. Call it inside a catch block only.
+    static std::optional<QString> messageOfCurrentException();
 
 private:
     // The default handler for the exception being handled.
