@@ -86,6 +86,8 @@ void TVerdictForm::present(const risk::Evaluation& evaluation)
     fill(evaluation);
     // Closes the details when they were open.
     ui->Details->setChecked(false);
+    // A size the user gave the closed window last time is not kept: it opens as declared.
+    resize(m_closedSize);
     showModal();
 }
 
@@ -142,7 +144,7 @@ void TVerdictForm::showDetails(bool open)
         return;
     m_detailsOpen = open;
     if (open) {
-        m_closedPlace = pos();
+        m_onScreenShift = {};
         // Their show event asks for a fit, which is done once, below, with the window's size
         // fixed to what it shows: fixed before, the window would take every size on the way.
         m_showingDetails = true;
@@ -160,9 +162,11 @@ void TVerdictForm::showDetails(bool open)
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(m_closedSize);
     placeControls(m_closedSize);
-    // Back where it was before it moved to keep the details on the screen.
-    if (isVisible())
-        move(m_closedPlace);
+    // Back where it was before it moved to keep the details on the screen, unless the user has
+    // moved it since.
+    if (isVisible() && !m_onScreenShift.isNull() && pos() == m_shiftedPlace)
+        move(pos() - m_onScreenShift);
+    m_onScreenShift = {};
 }
 
 QRect TVerdictForm::screenArea() const
@@ -199,8 +203,11 @@ void TVerdictForm::keepOnScreen(const QRect& area)
         shift.ry() = area.bottom() - frame.bottom();
     if (frame.top() + shift.y() < area.top())
         shift.ry() = area.top() - frame.top();
-    if (!shift.isNull())
-        move(pos() + shift);
+    if (shift.isNull())
+        return;
+    move(pos() + shift);
+    m_onScreenShift += shift;
+    m_shiftedPlace = pos();
 }
 
 void TVerdictForm::placeControls(const QSize& size)

@@ -64,7 +64,9 @@ private:
     bool m_detailsOpen = false;
     bool m_showingDetails = false;
     QSize m_closedSize;
-    QPoint m_closedPlace;
+    // How far the window moved to keep the open details on the screen, and where that left it.
+    QPoint m_onScreenShift;
+    QPoint m_shiftedPlace;
     QRect m_frame;
     QRect m_line;
     QRect m_bar;

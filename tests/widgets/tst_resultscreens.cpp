@@ -113,6 +113,7 @@ private Q_SLOTS:
     void cleanup();
     void shouldKeepTheOpenDetailsOnTheScreen_data();
     void shouldKeepTheOpenDetailsOnTheScreen();
+    void shouldStayWhereTheUserMovedIt();
 };
 
 void TestResultScreens::cleanup()
@@ -180,6 +181,43 @@ void TestResultScreens::shouldKeepTheOpenDetailsOnTheScreen()
     // Closed again, the window is back where it was.
     for (const auto& [before, after] : closings)
         QCOMPARE(after, before);
+    // Screens 512 pixels high (1.5 and 2 times smaller than their pixels) have no room for the
+    // details' 600 and more: the lines scroll there, and only there.
+    QCOMPARE(openings.constFirst().scrolls, shown->availableGeometry().height() <= 512);
+}
+
+// Moved up to keep the open details on a small screen, the window goes back down when they
+// close; moved by the user in between, it stays where the user put it.
+void TestResultScreens::shouldStayWhereTheUserMovedIt()
+{
+    QScreen* shown = screenNamed(QStringLiteral("1024x768"));
+    QVERIFY(shown);
+    TVerdictForm form;
+    form.setScreen(shown);
+    const risk::Evaluation evaluation = risk::evaluate(
+        oracle::toAnswers(oracle::expected().scenario("the longest answers").answers));
+    QPoint closed;
+    QPoint opened;
+    QPoint moved;
+    QPoint afterwards;
+    ModalDriver driver([&](QWidget* modal) {
+        QPushButton* details = ResultFormControls(*modal).details;
+        closed = modal->pos();
+        details->click();
+        QCoreApplication::processEvents();
+        opened = modal->pos();
+        moved = opened + QPoint(20, 10);
+        modal->move(moved);
+        details->click();
+        afterwards = modal->pos();
+        modal->close();
+        return true;
+    });
+    form.present(evaluation);
+    QVERIFY(!driver.timedOut());
+
+    QVERIFY2(opened.y() < closed.y(), "the open details did not need the window to move up");
+    QCOMPARE(afterwards, moved);
 }
 
 int main(int argc, char* argv[])
