@@ -13,14 +13,16 @@ import subprocess
 import sys
 
 import pyatspi
-from pyatspi import ROLE_CHECK_BOX, ROLE_COMBO_BOX, ROLE_MENU_ITEM, ROLE_PUSH_BUTTON, ROLE_TABLE
+from pyatspi import (ROLE_CHECK_BOX, ROLE_COMBO_BOX, ROLE_LABEL, ROLE_MENU_ITEM, ROLE_PUSH_BUTTON,
+                     ROLE_TABLE)
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import (Failure, check, check_equal, descendants, find, press, run_tests, scenario,
-                     wait_for)
+from harness import (ORACLE, Failure, check, check_equal, descendants, find, press, run_tests,
+                     scenario, wait_for)
 from test_languages import DESKTOPS
 
 GERMAN = DESKTOPS["de"]
+LONGEST = scenario("the longest answers")
 WAYLAND = "WAYLAND_DISPLAY" in os.environ
 WIDTH, HEIGHT = (int(n) for n in os.environ.get("SCREEN_SIZE", "1280x1024").split("x"))
 SCALE = float(os.environ.get("SCREEN_SCALE", "1"))
@@ -82,17 +84,20 @@ def answer(program, answers):
     for index, row in enumerate(answers):
         lists = descendants(program.window(GERMAN["main"]), ROLE_COMBO_BOX)
         check(lists[index][0].querySelection().selectChild(row), f"answer {index + 1} taken")
-    wait_for("the last answer", lambda: descendants(program.window(GERMAN["main"]),
-                                                    ROLE_COMBO_BOX)[-1].name != "")
 
 
 def test_open_details_stay_on_the_screen(program):
     program.window(GERMAN["main"])
     wait_for("the splash window", program.splash, timeout=10)
     wait_for("the splash window to close", lambda: program.splash() is None, timeout=15)
-    answer(program, scenario("the longest answers")["answers"])
+    answer(program, LONGEST["answers"])
     press(find(program.window(GERMAN["main"]), ROLE_PUSH_BUTTON, GERMAN["calculate"]))
     result = program.window(GERMAN["result"])
+    # The score says the longest answers were all taken.
+    score = f"{LONGEST['totalScore']} / {ORACLE['maximumScore']}"
+    wait_for(f"the score {score}", lambda: any(
+        score in label.name for label in descendants(program.window(GERMAN["result"]),
+                                                     ROLE_LABEL)))
     press(find(result, ROLE_CHECK_BOX))
     wait_for("the details' table", lambda: [t for t in descendants(
         program.window(GERMAN["result"]), ROLE_TABLE) if program.is_showing(t)])
