@@ -1,5 +1,7 @@
 #include "atspi/SelectionBridge.h"
 
+#include "atspi/ObjectPath.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -14,16 +16,7 @@
 namespace atspi {
 namespace {
 
-const QString ObjectsPath = QStringLiteral("/org/a11y/atspi/accessible");
-const QString NullPath = QStringLiteral("/org/a11y/atspi/null");
 const QString SelectionInterface = QStringLiteral("org.a11y.atspi.Selection");
-
-QString pathOf(QAccessibleInterface* accessible)
-{
-    if (!accessible)
-        return NullPath;
-    return ObjectsPath + QLatin1Char('/') + QString::number(QAccessible::uniqueId(accessible));
-}
 
 // The interfaces Qt's bridge lists for an accessible object, as it decides them, and Selection.
 QStringList interfacesOf(QAccessibleInterface* accessible)

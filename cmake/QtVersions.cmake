@@ -9,6 +9,15 @@ else()
     set(PULSORA_ATSPI_SELECTION_SHIM OFF)
 endif()
 
+# Qt 6.4's bridge tells a change of accessible description with the object itself where AT-SPI
+# puts the new text, and screen readers fail on it: Orca 43 says nothing. There, atspi/ tells the
+# change again, with the text, for the descriptions that are messages (controls/Announcement).
+if(Qt6_VERSION VERSION_LESS 6.5)
+    set(PULSORA_ATSPI_DESCRIPTION_EVENTS ON)
+else()
+    set(PULSORA_ATSPI_DESCRIPTION_EVENTS OFF)
+endif()
+
 # Qt's own PNG icon engine asks every image-format plugin whether it can read the file, which
 # loads them all. Ours reads the PNG as a PNG and picks pixmaps as Qt's engine does up to 6.7.
 # Qt 6.8 changed how QIcon hands sizes to an engine and how its own engine picks a pixmap: there,
@@ -29,5 +38,6 @@ else()
 endif()
 
 message(STATUS "Qt ${Qt6_VERSION}: AT-SPI selection stand-in ${PULSORA_ATSPI_SELECTION_SHIM}, "
+               "AT-SPI description events ${PULSORA_ATSPI_DESCRIPTION_EVENTS}, "
                "PNG icon engine ${PULSORA_PNG_ICON_ENGINE}, "
                "accessible announcements ${PULSORA_ACCESSIBLE_ANNOUNCEMENTS}")

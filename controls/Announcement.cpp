@@ -1,5 +1,9 @@
 #include "controls/Announcement.h"
 
+#ifdef PULSORA_ATSPI_DESCRIPTION_EVENTS
+#include "atspi/DescriptionEvent.h"
+#endif
+
 #include <QAccessible>
 #include <QTimer>
 #include <QWidget>
@@ -16,20 +20,28 @@ constexpr std::chrono::milliseconds AfterTheBurst{250};
 constexpr char PendingProperty[] = "pulsoraAnnouncement";
 #endif
 
-void tell(QWidget* control, const QString& message)
+void tell(QWidget* control, const QString& message, Focus focus)
 {
 #ifdef PULSORA_ACCESSIBLE_ANNOUNCEMENTS
+    Q_UNUSED(focus);
     QAccessibleAnnouncementEvent event(control, message);
     QAccessible::updateAccessibility(&event);
 #else
-    // Qt sends the change of description itself.
     control->setAccessibleDescription(message);
+#ifdef PULSORA_ATSPI_DESCRIPTION_EVENTS
+    // Qt has told the change, without the text. A screen reader speaks it for the control that
+    // has the focus; one the focus comes back to is read with its description then, once.
+    if (focus == Focus::Stays && control->hasFocus())
+        atspi::tellDescriptionChange(control);
+#else
+    Q_UNUSED(focus);
+#endif
 #endif
 }
 
 } // namespace
 
-void announce(QWidget* control, const QString& message)
+void announce(QWidget* control, const QString& message, Focus focus)
 {
     // Without a screen reader there is nobody to tell, and the event would build the control's
     // accessible interface, which loads Qt's accessibility plugins the first time.
@@ -39,14 +51,14 @@ void announce(QWidget* control, const QString& message)
     // Only the latest message of a control is told, and none once it is withdrawn.
     const int number = control->property(PendingProperty).toInt() + 1;
     control->setProperty(PendingProperty, number);
-    QTimer::singleShot(AfterTheBurst, control, [control, message, number] {
+    QTimer::singleShot(AfterTheBurst, control, [control, message, number, focus] {
         if (control->property(PendingProperty).toInt() == number)
-            tell(control, message);
+            tell(control, message, focus);
     });
 #else
     // A description must be in place when the focus comes back to the control, which is when it
     // is read: it is set at once.
-    tell(control, message);
+    tell(control, message, focus);
 #endif
 }
 

@@ -11,7 +11,11 @@ class QWidget;
 // the control's accessible description, which the screen reader says with the control when the
 // focus is on it or comes back to it: give the control that has the focus, or the one the focus
 // returns to.
-void announce(QWidget* control, const QString& message);
+//
+// Where the focus comes back to the control right then (a dialog it opened has closed), a screen
+// reader reads it with the description: say so with Focus::Returns, or it hears it twice.
+enum class Focus { Stays, Returns };
+void announce(QWidget* control, const QString& message, Focus focus = Focus::Stays);
 
 // Takes back what announce() left on the control, once it no longer holds.
 void withdrawAnnouncement(QWidget* control);

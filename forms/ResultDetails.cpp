@@ -265,15 +265,15 @@ void ResultDetails::enterTable()
 
 void ResultDetails::report(QWidget* from, const QString& status)
 {
+    if (!status.isEmpty()) {
+        ui->ReportStatus->setText(status);
+        ui->ReportStatus->show();
+        withdrawAnnouncement(from == ui->SaveAsPdf ? ui->Print : ui->SaveAsPdf);
+        announce(from, status, Focus::Returns);
+        Q_EMIT contentsResized();
+    }
     // The dialog gave the focus back to the window; it goes to the button that opened it.
     from->setFocus(Qt::OtherFocusReason);
-    if (status.isEmpty())
-        return;
-    ui->ReportStatus->setText(status);
-    ui->ReportStatus->show();
-    withdrawAnnouncement(from == ui->SaveAsPdf ? ui->Print : ui->SaveAsPdf);
-    announce(from, status);
-    Q_EMIT contentsResized();
 }
 
 // Inside the catch block of what failed. The status line keeps the failure in sight; the message

@@ -104,15 +104,28 @@ class Announcements:
 
     def __init__(self):
         self.heard = []
+        # The changes of description told with their text: what a screen reader speaks of the
+        # focused control (Qt 6.4's own event carries the object instead).
+        self.described = []
         pyatspi.Registry.registerEventListener(self._hear, "object:announcement")
+        pyatspi.Registry.registerEventListener(
+            self._describe, "object:property-change:accessible-description")
 
     def _hear(self, event):
         self.heard.append(str(event.any_data))
+
+    def _describe(self, event):
+        if isinstance(event.any_data, str):
+            self.described.append(event.any_data)
 
     def poll(self):
         while GLib.MainContext.default().iteration(False):
             pass
         return self.heard
+
+    def descriptions(self):
+        self.poll()
+        return self.described
 
 
 def heard_once(announcements, control):
@@ -146,6 +159,10 @@ def test_details_explain_the_score_and_save_a_report(program):
     announcements = Announcements()
     # A checkable button: screen readers see a check box, and toggle it.
     details = find(dialog, ROLE_CHECK_BOX, f"Details ({EXPECTED['unanswered']} unanswered)")
+    # Pressed with the focus on it, as a screen reader user presses it.
+    program.activate(RESULT)
+    focus(details)
+    wait_for("the focus on Details", lambda: details.getState().contains(STATE_FOCUSED))
     press(details)
 
     table = wait_for("the details' table",
@@ -153,6 +170,10 @@ def test_details_explain_the_score_and_save_a_report(program):
                               if t.getState().contains(STATE_SHOWING)])[0]
     check_equal(wait_for("the summary", lambda: heard_once(announcements, details)),
                 [SUMMARY], "what a screen reader is told when the details open")
+    if details.description:
+        # Told as a change of the focused button's description, with the text in the event.
+        wait_for("the change of description with its text",
+                 lambda: SUMMARY in announcements.descriptions())
     check_equal(table.name, "Where the points come from", "the table's name")
     check_equal(table.queryTable().nRows, 9, "the rows")
     headings, rows = read_table(table)
