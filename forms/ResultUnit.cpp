@@ -75,10 +75,14 @@ void TVerdictForm::fill(const risk::Evaluation& evaluation)
     }
     if (m_details)
         m_details->fill(*m_text);
-    if (m_detailsOpen)
+    if (m_detailsOpen) {
         fitDetails();
-    else
+        // The summary told when they opened is another evaluation's.
+        withdrawAnnouncement(ui->Details);
+        announce(ui->Details, m_text->summary());
+    } else {
         placeControls(m_closedSize);
+    }
 }
 
 void TVerdictForm::present(const risk::Evaluation& evaluation)
@@ -135,10 +139,8 @@ void TVerdictForm::showDetails(bool open)
         m_layout->addWidget(m_details);
         m_details->fill(*m_text);
         setTabOrder(ui->Details, m_details->firstControl());
-        connect(m_details, &ResultDetails::contentsResized, this, [this] {
-            if (!m_showingDetails)
-                fitDetails();
-        });
+        bindHandler(m_details, &ResultDetails::contentsResized, this,
+                    &TVerdictForm::detailsResized);
     }
     if (open == m_detailsOpen)
         return;
@@ -167,6 +169,12 @@ void TVerdictForm::showDetails(bool open)
     if (isVisible() && !m_onScreenShift.isNull() && pos() == m_shiftedPlace)
         move(pos() - m_onScreenShift);
     m_onScreenShift = {};
+}
+
+void TVerdictForm::detailsResized()
+{
+    if (!m_showingDetails)
+        fitDetails();
 }
 
 QRect TVerdictForm::screenArea() const

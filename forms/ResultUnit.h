@@ -49,6 +49,8 @@ private:
     // Fits the open details to the screen the window is on, spans the declared controls across
     // the window they have widened, and keeps the window on the screen.
     void fitDetails();
+    // The details' contents changed size (a status line appeared): they are fitted again.
+    void detailsResized();
     void keepOnScreen(const QRect& area);
     QRect screenArea() const;
     // The declared places for the declared size; in a larger window the frame fills it and the
