@@ -119,11 +119,10 @@ bool PrintFile::commit()
             return fail(systemError());
         struct stat file {};
         QString reason;
-        if (::fstat(written, &file) != 0)
-            reason = systemError();
-        else if (!S_ISREG(file.st_mode))
+        const bool described = ::fstat(written, &file) == 0;
+        if (described && !S_ISREG(file.st_mode))
             reason = PrintFileText::tr("it is not a file");
-        else if (::fchmod(written, replaced.st_mode & 07777) != 0)
+        else if (!described || ::fchmod(written, replaced.st_mode & 07777) != 0)
             reason = systemError();
         ::close(written);
         if (!reason.isEmpty())

@@ -118,7 +118,7 @@ QString BreakdownText::modifiableSubtotal() const
 QString BreakdownText::lowestScore() const
 {
     //: %1: the lowest score the six answers can reach; %2: the most any score can be
-    const QString line =
+    QString line =
         tr("Lowest score within reach by changing only those six answers: %1 / %2 points")
             .arg(m_breakdown.lowestReachableScore)
             .arg(risk::MaximumScore);

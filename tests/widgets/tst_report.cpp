@@ -75,11 +75,10 @@ QString incompleteLine(const oracle::Scenario& scenario)
 // The lowest score within reach, and what it assumes of the six questions left unanswered.
 QString lowestLine(const oracle::Scenario& scenario)
 {
-    const QString line =
-        QStringLiteral("Lowest score within reach by changing only those six answers: "
-                       "%1 / %2 points")
-            .arg(scenario.lowestReachableScore)
-            .arg(oracle::expected().maximumScore);
+    QString line = QStringLiteral("Lowest score within reach by changing only those six answers: "
+                                  "%1 / %2 points")
+                       .arg(scenario.lowestReachableScore)
+                       .arg(oracle::expected().maximumScore);
     const auto& questions = oracle::expected().questions;
     qsizetype open = 0;
     for (const oracle::Saving& change : scenario.unansweredChanges) {
