@@ -1,3 +1,4 @@
+#include "DetailsText.h"
 #include "Oracle.h"
 #include "PdfText.h"
 #include "report/BreakdownText.h"
@@ -61,64 +62,6 @@ public:
     bool newPage() override { return false; }
 };
 
-// The line that says how many questions are not answered, empty when all are.
-QString incompleteLine(const oracle::Scenario& scenario)
-{
-    if (scenario.unanswered == 0)
-        return {};
-    return QStringLiteral("Incomplete: %1 of the %2 questions not answered, each counted at its "
-                          "highest points.")
-        .arg(scenario.unanswered)
-        .arg(oracle::expected().questions.size());
-}
-
-// The lowest score within reach, and what it assumes of the six questions left unanswered.
-QString lowestLine(const oracle::Scenario& scenario)
-{
-    QString line = QStringLiteral("Lowest score within reach by changing only those six answers: "
-                                  "%1 / %2 points")
-                       .arg(scenario.lowestReachableScore)
-                       .arg(oracle::expected().maximumScore);
-    const auto& questions = oracle::expected().questions;
-    qsizetype open = 0;
-    for (const oracle::Saving& change : scenario.unansweredChanges) {
-        for (qsizetype i = oracle::expected().fixedFactorCount; i < questions.size(); ++i)
-            open += questions.at(i).list == change.list ? 1 : 0;
-    }
-    if (open == 0)
-        return line;
-    if (open == 1)
-        return line + QStringLiteral(". It assumes the best answer to the one left unanswered.");
-    return line + QStringLiteral(". It assumes the best answer to each of the %1 left unanswered.")
-                      .arg(open);
-}
-
-enum class Change { Saving, Unanswered };
-
-// The lines the report gives the savings or the questions left unanswered, from the oracle.
-QStringList changeLines(const QList<oracle::Saving>& changes, Change kind)
-{
-    QStringList lines;
-    for (const oracle::Saving& change : changes) {
-        const oracle::Question* asked = nullptr;
-        for (const oracle::Question& question : oracle::expected().questions) {
-            if (question.list == change.list)
-                asked = &question;
-        }
-        if (!asked)
-            qFatal("the oracle names no list %s", qPrintable(change.list));
-        const QString best = asked->options.at(change.answer).textWithUnits;
-        const QString points = change.points == 1 ? QStringLiteral("1 point")
-                                                  : QStringLiteral("%1 points").arg(change.points);
-        lines.append(
-            kind == Change::Saving
-                ? QStringLiteral("%1: \"%2\" would save %3").arg(asked->label, best, points)
-                : QStringLiteral("%1: its lowest answer, \"%2\", would count %3 fewer")
-                      .arg(asked->label, best, points));
-    }
-    return lines;
-}
-
 } // namespace
 
 class TestReport : public QObject {
@@ -156,9 +99,8 @@ void TestReport::shouldWriteEveryAnswerAsText_data()
         return QTest::newRow(rowName)
                << oracle::toAnswers(scenario.answers) << scenario.scoreLine
                << QString(scenario.verdict).replace(QStringLiteral("  "), QStringLiteral(" "))
-               << lowestLine(scenario) << incompleteLine(scenario)
-               << changeLines(scenario.unansweredChanges, Change::Unanswered)
-               << changeLines(scenario.savings, Change::Saving);
+               << detailstext::lowestScoreLine(scenario) << detailstext::incompleteLine(scenario)
+               << detailstext::unansweredLines(scenario) << detailstext::savingLines(scenario);
     };
     scenarioRow("nothing answered", "nothing answered") << QPageSize::A4 << true;
     // The longest answers, which take two lines in the table.

@@ -1,3 +1,4 @@
+#include "DetailsText.h"
 #include "ModalDriver.h"
 #include "Oracle.h"
 #include "ResultFormControls.h"
@@ -82,20 +83,6 @@ QString rowSentence(std::size_t question, int answer)
         .arg(asked.worstAnswerPoints);
 }
 
-const oracle::Question& questionListed(const QString& list)
-{
-    for (const oracle::Question& question : oracle::expected().questions) {
-        if (question.list == list)
-            return question;
-    }
-    qFatal("no question with the list %s in the oracle", qPrintable(list));
-}
-
-QString pointsWord(int points)
-{
-    return points == 1 ? QStringLiteral("1 point") : QStringLiteral("%1 points").arg(points);
-}
-
 QString bullets(const QStringList& lines)
 {
     QStringList shown;
@@ -104,59 +91,10 @@ QString bullets(const QStringList& lines)
     return shown.join(QLatin1Char('\n'));
 }
 
-// The savings of a scenario as the details list them: the best answer with its units.
-QStringList savingLines(const oracle::Scenario& scenario)
-{
-    QStringList lines;
-    for (const oracle::Saving& saving : scenario.savings) {
-        const oracle::Question& question = questionListed(saving.list);
-        lines.append(QStringLiteral("%1: \"%2\" would save %3")
-                         .arg(question.label, question.options.at(saving.answer).textWithUnits,
-                              pointsWord(saving.points)));
-    }
-    return lines;
-}
-
-// The questions a scenario leaves open, with what their lowest answer would change.
-QStringList unansweredLines(const oracle::Scenario& scenario)
-{
-    QStringList lines;
-    for (const oracle::Saving& change : scenario.unansweredChanges) {
-        const oracle::Question& question = questionListed(change.list);
-        lines.append(QStringLiteral("%1: its lowest answer, \"%2\", would count %3 fewer")
-                         .arg(question.label, question.options.at(change.answer).textWithUnits,
-                              pointsWord(change.points)));
-    }
-    return lines;
-}
-
-QString incompleteLine(const oracle::Scenario& scenario)
-{
-    if (scenario.unanswered == 0)
-        return {};
-    return QStringLiteral("Incomplete: %1 of the %2 questions not answered, each counted at its "
-                          "highest points.")
-        .arg(scenario.unanswered)
-        .arg(oracle::expected().questions.size());
-}
-
-QString lowestScoreLine(const oracle::Scenario& scenario)
-{
-    QString line = QStringLiteral("Lowest score within reach by changing only those six answers: "
-                                  "%1 / %2 points")
-                       .arg(scenario.lowestReachableScore)
-                       .arg(oracle::expected().maximumScore);
-    int open = 0;
-    for (qsizetype question = oracle::expected().fixedFactorCount;
-         question < scenario.counted.size(); ++question)
-        open += scenario.counted.at(question) < 0 ? 1 : 0;
-    if (open == 1)
-        line += QStringLiteral(". It assumes the best answer to the one left unanswered.");
-    else if (open > 1)
-        line += QStringLiteral(". It assumes the best answer to each of the %1 left unanswered.")
-                    .arg(open);
-    return line;
-}
+using detailstext::incompleteLine;
+using detailstext::lowestScoreLine;
+using detailstext::savingLines;
+using detailstext::unansweredLines;
 
 void addScenarioRows()
 {
