@@ -128,12 +128,21 @@ class Announcements:
         return self.described
 
 
-def heard_once(announcements, control):
-    """What a screen reader was told, once: announced (Qt 6.8), or as the description of the
-    control with the focus (before)."""
-    described = control.description
+# How this build tells a screen reader what changed away from the focus (cmake/QtVersions.cmake).
+ANNOUNCES = os.environ.get("PULSORA_ACCESSIBLE_ANNOUNCEMENTS") == "ON"
+
+
+def told(announcements, control):
+    """What a screen reader was told, in the one way this build tells it: every announcement
+    (Qt 6.8), with no description left on the control; or the description of the control with
+    the focus (before), with nothing announced."""
     announced = announcements.poll()
-    return [described] if described else announced
+    described = control.description
+    if ANNOUNCES:
+        check_equal(described, "", f"the description of {control.name!r}")
+        return list(announced)
+    check_equal(announced, [], "announcements")
+    return [described] if described else []
 
 
 def showing_alerts(program):
@@ -168,7 +177,7 @@ def test_details_explain_the_score_and_save_a_report(program):
     table = wait_for("the details' table",
                      lambda: [t for t in descendants(program.window(RESULT), ROLE_TABLE)
                               if t.getState().contains(STATE_SHOWING)])[0]
-    check_equal(wait_for("the summary", lambda: heard_once(announcements, details)),
+    check_equal(wait_for("the summary", lambda: told(announcements, details)),
                 [SUMMARY], "what a screen reader is told when the details open")
     if details.description:
         # Told as a change of the focused button's description, with the text in the event.
@@ -229,8 +238,10 @@ def test_details_explain_the_score_and_save_a_report(program):
     wait_for("the focus back on Save as PDF...", lambda: find(
         program.window(RESULT), ROLE_PUSH_BUTTON, "Save as PDF...").getState().contains(
         STATE_FOCUSED))
-    check_equal(heard_once(announcements, save)[-1:], [saved],
-                "what a screen reader is told after the save")
+    expected_told = [SUMMARY, saved] if ANNOUNCES else [saved]
+    check_equal(wait_for("the status told", lambda: told(announcements, save)[-1:] == [saved]
+                         and told(announcements, save)),
+                expected_told, "what a screen reader is told by the time the save is over")
 
     # Printing loads its module and shows the system print dialog; cancelled, nothing happens.
     press(find(program.window(RESULT), ROLE_PUSH_BUTTON, "Print..."))
@@ -238,6 +249,13 @@ def test_details_explain_the_score_and_save_a_report(program):
     press(find(printer, ROLE_PUSH_BUTTON, "Cancel"))
     program.wait_closed(PRINT)
     check_equal(showing_alerts(program), [], "messages after printing")
+
+    # Closed, the details take back what they told: nothing is left for the focus to read.
+    details = find(program.window(RESULT), ROLE_CHECK_BOX)
+    press(details)
+    wait_for("the details closed", lambda: not [t for t in descendants(
+        program.window(RESULT), ROLE_TABLE) if t.getState().contains(STATE_SHOWING)])
+    wait_for("the summary taken back", lambda: details.description == "")
 
     press(find(program.window(RESULT), ROLE_PUSH_BUTTON, "Close"))
     program.wait_closed(RESULT)
