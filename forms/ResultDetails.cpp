@@ -181,6 +181,9 @@ void ResultDetails::fitWithin(const QSize& room)
     if (horizontal && !vertical)
         vertical = height + bar + rest > room.height();
     const int shownWidth = std::min(room.width(), width + (vertical ? bar : 0));
+    // The status line lies below the scrolled part, as wide as what is shown of it.
+    if (!ui->ReportStatus->isHidden() && shownWidth < width)
+        rest = buttons + ui->ReportStatus->heightForWidth(shownWidth) + panel->spacing();
     const int shownHeight = vertical ? std::max(LeastScrolledHeight, room.height() - rest)
                                      : height + (horizontal ? bar : 0);
     // The scroll area holds the contents at the size worked out here: left to size them itself,
