@@ -605,6 +605,9 @@ void TestResultForm::shouldReadTheRowsToAScreenReader()
             const QList<QAccessibleInterface*> header =
                 cell->tableCellInterface()->columnHeaderCells();
             QCOMPARE(header.size(), 1);
+            // Made for the caller and left to it on Qt 6.4: handed to Qt's cache of accessible
+            // objects, which deletes it with the rest, as Qt's own bridge does.
+            QAccessible::uniqueId(header.constFirst());
             QCOMPARE(header.constFirst()->text(QAccessible::Name), headings.at(column));
         }
         QCOMPARE(cells->cellAt(row, 1)->text(QAccessible::Name), answerText(i, answers[i]));
