@@ -197,20 +197,21 @@ void TVerdictForm::fitDetails()
         keepOnScreen(area);
 }
 
-// The window grows right and down from where it stood closed; it moves up, or left, as far as
-// it must for the frame to stay on the screen.
+// The window grows right and down from where it stood closed. Where its frame would leave the
+// screen, it moves to the middle of the screen on that axis, not just against the edge: the frame
+// Qt reports can lag the window manager's by a few pixels while a resize is under way (under
+// openbox its bottom edge came out 0 or 5 pixels high for 1), and the middle leaves room for that.
 void TVerdictForm::keepOnScreen(const QRect& area)
 {
     const QRect frame = frameGeometry();
+    const auto centred = [](int start, int length, int areaStart, int areaLength) {
+        return areaStart + std::max(0, (areaLength - length) / 2) - start;
+    };
     QPoint shift;
-    if (frame.right() > area.right())
-        shift.rx() = area.right() - frame.right();
-    if (frame.left() + shift.x() < area.left())
-        shift.rx() = area.left() - frame.left();
-    if (frame.bottom() > area.bottom())
-        shift.ry() = area.bottom() - frame.bottom();
-    if (frame.top() + shift.y() < area.top())
-        shift.ry() = area.top() - frame.top();
+    if (frame.left() < area.left() || frame.right() > area.right())
+        shift.rx() = centred(frame.left(), frame.width(), area.left(), area.width());
+    if (frame.top() < area.top() || frame.bottom() > area.bottom())
+        shift.ry() = centred(frame.top(), frame.height(), area.top(), area.height());
     if (shift.isNull())
         return;
     move(pos() + shift);
