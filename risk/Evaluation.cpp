@@ -13,7 +13,7 @@ struct VerdictBand {
     std::string_view text;
 };
 
-constexpr VerdictBand VerdictBands[] = {
+constexpr std::array<VerdictBand, BandCount> VerdictBands = {{
     {6, 11, QT_TRANSLATE_NOOP("Verdicts", "the risks are very weak")},
     {12, 17, QT_TRANSLATE_NOOP("Verdicts", "the risks are weak")},
     {18, 24, QT_TRANSLATE_NOOP("Verdicts", "the risks are real but still not very worrying")},
@@ -21,7 +21,7 @@ constexpr VerdictBand VerdictBands[] = {
      QT_TRANSLATE_NOOP("Verdicts", "should pay attention to you. The risks are rather clear.")},
     {32, 40, QT_TRANSLATE_NOOP("Verdicts", "the risks are great.")},
     {41, 63, QT_TRANSLATE_NOOP("Verdicts", "the risks are very great.  See your doctor.")},
-};
+}};
 
 // The answer a question counts: the index when it names one of the question's options.
 int countedAnswer(const Question& question, int answer)
@@ -53,11 +53,28 @@ std::string scoreLine(int totalScore, std::string_view lineTemplate)
 
 std::string_view verdictFor(int totalScore)
 {
-    for (const VerdictBand& band : VerdictBands) {
-        if (totalScore >= band.lowest && totalScore <= band.highest)
-            return band.text;
+    const int band = bandOf(totalScore);
+    return band == NoBand ? std::string_view() : VerdictBands[band].text;
+}
+
+const std::array<ScoreBand, BandCount>& scoreBands()
+{
+    static constexpr std::array<ScoreBand, BandCount> Bands = [] {
+        std::array<ScoreBand, BandCount> bands{};
+        for (std::size_t i = 0; i < BandCount; ++i)
+            bands[i] = {VerdictBands[i].lowest, VerdictBands[i].highest};
+        return bands;
+    }();
+    return Bands;
+}
+
+int bandOf(int totalScore)
+{
+    for (std::size_t i = 0; i < BandCount; ++i) {
+        if (totalScore >= VerdictBands[i].lowest && totalScore <= VerdictBands[i].highest)
+            return static_cast<int>(i);
     }
-    return {};
+    return NoBand;
 }
 
 Evaluation evaluate(const Answers& answers)

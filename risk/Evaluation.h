@@ -39,4 +39,19 @@ std::string scoreLine(int totalScore, std::string_view lineTemplate = ScoreLineT
 // The verdict sentence for a total; empty outside the range a questionnaire can produce.
 std::string_view verdictFor(int totalScore);
 
+// The scores that share one verdict, from the lowest a questionnaire can produce to the highest.
+struct ScoreBand {
+    int lowest;
+    int highest;
+};
+
+inline constexpr std::size_t BandCount = 6;
+
+const std::array<ScoreBand, BandCount>& scoreBands();
+
+// The band a total lies in, counted from 0; NoBand outside the range a questionnaire can
+// produce.
+inline constexpr int NoBand = -1;
+int bandOf(int totalScore);
+
 } // namespace risk

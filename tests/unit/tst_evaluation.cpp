@@ -171,22 +171,32 @@ void TestEvaluation::shouldPickVerdictByBand_data()
 {
     QTest::addColumn<int>("total");
     QTest::addColumn<QString>("verdict");
+    // Counted from 0 in the oracle's order, lowest scores first.
+    QTest::addColumn<int>("band");
 
     const auto& verdicts = oracle::expected().verdicts;
-    QTest::newRow("below every band") << verdicts.constFirst().lowest - 1 << QString();
-    for (const oracle::Verdict& band : verdicts) {
-        QTest::addRow("%d", band.lowest) << band.lowest << band.text;
-        QTest::addRow("%d", band.highest) << band.highest << band.text;
+    QTest::newRow("below every band") << verdicts.constFirst().lowest - 1 << QString() << NoBand;
+    for (int i = 0; i < verdicts.size(); ++i) {
+        const oracle::Verdict& band = verdicts[i];
+        QTest::addRow("%d", band.lowest) << band.lowest << band.text << i;
+        QTest::addRow("%d", band.highest) << band.highest << band.text << i;
     }
-    QTest::newRow("above every band") << verdicts.constLast().highest + 1 << QString();
+    QTest::newRow("above every band") << verdicts.constLast().highest + 1 << QString() << NoBand;
 }
 
 void TestEvaluation::shouldPickVerdictByBand()
 {
     QFETCH(int, total);
     QFETCH(QString, verdict);
+    QFETCH(int, band);
 
     QCOMPARE(QString::fromUtf8(verdictFor(total)), verdict);
+    QCOMPARE(bandOf(total), band);
+    if (band != NoBand) {
+        const ScoreBand& range = scoreBands().at(static_cast<std::size_t>(band));
+        QCOMPARE(range.lowest, oracle::expected().verdicts[band].lowest);
+        QCOMPARE(range.highest, oracle::expected().verdicts[band].highest);
+    }
 }
 
 // A translated score line may put the total and the maximum in either order.

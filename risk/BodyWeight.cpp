@@ -1,0 +1,69 @@
+#include "risk/BodyWeight.h"
+
+#include <cmath>
+#include <iterator>
+
+namespace risk {
+namespace {
+
+constexpr double LowestHealthyIndex = 18.5;
+constexpr double HighestHealthyIndex = 24.9;
+
+// The weight question's answers in the table's order, each with the highest difference it
+// covers; the last covers everything above.
+struct WeightAnswer {
+    int option;
+    double upToKg;
+};
+constexpr WeightAnswer WeightAnswers[] = {
+    {0, -2.5}, // "less than 2.5 kg below the ideal weight": more than 2.5 kg below
+    {1, 2.5},  // within 2.5 kg either way
+    {2, 10},   // "3 to 10 kg above"
+    {3, 16},   // "10 to 16 kg above"
+    {4, 25},   // "18 to 25 kg above"
+    {5, 0},    // "25 to 32 kg above", and beyond
+};
+
+double metres(double heightCm)
+{
+    return heightCm / 100;
+}
+
+} // namespace
+
+double bodyMassIndex(double weightKg, double heightCm)
+{
+    return weightKg / (metres(heightCm) * metres(heightCm));
+}
+
+BmiCategory bmiCategory(double bodyMassIndex)
+{
+    const double shown = std::round(bodyMassIndex * 10) / 10;
+    if (shown < LowestHealthyIndex)
+        return BmiCategory::Underweight;
+    if (shown < 25)
+        return BmiCategory::Healthy;
+    if (shown < 30)
+        return BmiCategory::Overweight;
+    return BmiCategory::Obese;
+}
+
+WeightRange healthyRange(double heightCm)
+{
+    const double square = metres(heightCm) * metres(heightCm);
+    return {LowestHealthyIndex * square, HighestHealthyIndex * square};
+}
+
+int weightAnswerFor(double differenceKg)
+{
+    // The first answer is "below" only beyond 2.5 kg; the edge itself is the middle answer's.
+    if (differenceKg < WeightAnswers[0].upToKg)
+        return WeightAnswers[0].option;
+    for (std::size_t i = 1; i + 1 < std::size(WeightAnswers); ++i) {
+        if (differenceKg <= WeightAnswers[i].upToKg)
+            return WeightAnswers[i].option;
+    }
+    return WeightAnswers[std::size(WeightAnswers) - 1].option;
+}
+
+} // namespace risk

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+namespace risk {
+
+// The weight question's place in the questionnaire, counted from 0.
+inline constexpr std::size_t WeightQuestion = 7;
+
+// What the ideal-weight window worked out in this run: the height it was given, the ideal weight
+// for it and, when the user typed one, the current weight.
+struct WeightFigures {
+    double heightCm = 0;
+    double idealKg = 0;
+    std::optional<double> currentKg;
+};
+
+// The adult categories of the body mass index.
+enum class BmiCategory { Underweight, Healthy, Overweight, Obese };
+
+// kg / m², unrounded.
+double bodyMassIndex(double weightKg, double heightCm);
+
+// The category of an index as it is shown, rounded to one decimal: below 18.5, 18.5 to 24.9,
+// 25 to 29.9, 30 and above.
+BmiCategory bmiCategory(double bodyMassIndex);
+
+// The lowest and highest weights of a healthy index (18.5 to 24.9) for a height.
+struct WeightRange {
+    double lowestKg;
+    double highestKg;
+};
+WeightRange healthyRange(double heightCm);
+
+// The answer to the weight question, as an index of its options, for a current weight this far
+// above the ideal one (negative: below). The answers leave gaps between their ranges (2.5 to 3
+// kg, 16 to 18 kg) and stop at 32 kg above; a difference in a gap counts with the higher answer,
+// and one beyond the last with the last, so that a gap never makes the score look better. A
+// difference on the edge of two answers counts with the one that names that edge: 2.5 kg either
+// way with the middle answer, 10 kg with "3 to 10", 25 kg with "18 to 25".
+int weightAnswerFor(double differenceKg);
+
+// The current weights the ideal-weight window takes, in kg: anything outside is taken for a
+// typing mistake.
+inline constexpr double LightestWeightKg = 20;
+inline constexpr double HeaviestWeightKg = 350;
+
+} // namespace risk
