@@ -546,6 +546,33 @@
     </message>
 </context>
 <context>
+    <name>ScoreScale</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>the lowest and the highest score of a verdict band</extracomment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 lies in band %2 of %3 (%4).</source>
+        <extracomment>%1: the score, %2: its band&apos;s number, %3: how many bands, %4: the band&apos;s range</extracomment>
+        <translation>%1 liegt im Bereich %2 von %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Band %1, %2: %3</source>
+        <extracomment>%1: the band&apos;s number, %2: its range of scores, %3: its verdict</extracomment>
+        <translation>Bereich %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>The score is an indicative total of points, not a probability of a heart attack or a stroke. It does not take cholesterol, diabetes or a measured blood sugar into account. Only a doctor can give a clinical estimate of your risk.</source>
+        <translation>Der Punktwert ist eine ungefähre Summe von Punkten, keine Wahrscheinlichkeit für einen Herzinfarkt oder einen Schlaganfall. Cholesterin, Diabetes und ein gemessener Blutzucker fließen nicht ein. Nur ein Arzt kann Ihr Risiko klinisch einschätzen.</translation>
+    </message>
+    <message>
+        <source>trial: %1</source>
+        <extracomment>the trial score under its marker on the scale</extracomment>
+        <translation>Versuch: %1</translation>
+    </message>
+</context>
+<context>
     <name>TInfoForm</name>
     <message>
         <source>Info...</source>

@@ -546,6 +546,33 @@
     </message>
 </context>
 <context>
+    <name>ScoreScale</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>the lowest and the highest score of a verdict band</extracomment>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 lies in band %2 of %3 (%4).</source>
+        <extracomment>%1: the score, %2: its band&apos;s number, %3: how many bands, %4: the band&apos;s range</extracomment>
+        <translation>%1 se situe dans la tranche %2 sur %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Band %1, %2: %3</source>
+        <extracomment>%1: the band&apos;s number, %2: its range of scores, %3: its verdict</extracomment>
+        <translation>Tranche %1, %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>The score is an indicative total of points, not a probability of a heart attack or a stroke. It does not take cholesterol, diabetes or a measured blood sugar into account. Only a doctor can give a clinical estimate of your risk.</source>
+        <translation>Le score est un total indicatif de points, pas une probabilité d’infarctus ou d’accident vasculaire cérébral. Il ne tient compte ni du cholestérol, ni du diabète, ni d’une glycémie mesurée. Seul un médecin peut donner une estimation clinique de votre risque.</translation>
+    </message>
+    <message>
+        <source>trial: %1</source>
+        <extracomment>the trial score under its marker on the scale</extracomment>
+        <translation>essai&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>TInfoForm</name>
     <message>
         <source>Info...</source>
