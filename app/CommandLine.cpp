@@ -83,7 +83,8 @@ const QtOption* qtOption(std::string_view argument)
     return nullptr;
 }
 
-// Calls `visit` with the index of each argument that Qt leaves to the program.
+// Calls `visit` with the index of each argument that Qt leaves to the program, and whether it
+// comes after the end of the options.
 template <class Visit> void forEachProgramArgument(int argc, char** argv, Visit visit)
 {
     bool optionsEnded = false;
@@ -95,9 +96,9 @@ template <class Visit> void forEachProgramArgument(int argc, char** argv, Visit 
                     ++i;
                 continue;
             }
-            optionsEnded = endsOptions(argument);
         }
-        visit(i);
+        visit(i, optionsEnded);
+        optionsEnded = optionsEnded || endsOptions(argument);
     }
 }
 
@@ -114,13 +115,9 @@ namespace commandline {
 bool hasProgramOptions(int argc, char** argv)
 {
     bool found = false;
-    bool optionsEnded = false;
-    forEachProgramArgument(argc, argv, [&](int i) {
+    forEachProgramArgument(argc, argv, [&](int i, bool optionsEnded) {
         const std::string_view argument(argv[i]);
-        if (endsOptions(argument))
-            optionsEnded = true;
-        else if (!optionsEnded && isOption(argument))
-            found = true;
+        found = found || (!optionsEnded && isOption(argument) && !endsOptions(argument));
     });
     return found;
 }
@@ -139,12 +136,13 @@ std::optional<int> answer(int argc, char** argv)
 
     QStringList arguments{QString::fromLocal8Bit(argv[0])};
     forEachProgramArgument(argc, argv,
-                           [&](int i) { arguments.append(QString::fromLocal8Bit(argv[i])); });
+                           [&](int i, bool) { arguments.append(QString::fromLocal8Bit(argv[i])); });
 
     QCommandLineParser parser;
     // As Qt reads its own: "-version" is --version, not -v -e -r...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
+        //: The option names are Qt's and stay as they are.
         CommandLine::tr("Self-assessment of cardiovascular risk.\n"
                         "Qt's own options, such as -style, -platform and -reverse, are accepted "
                         "too."));
