@@ -1,5 +1,6 @@
 #include "forms/InfoUnit.h"
 
+#include "BuildSettings.h"
 #include "shell/DeclaredLayout.h"
 #include "shell/Handlers.h"
 #include "ui_InfoUnit.h"
@@ -13,6 +14,11 @@ TInfoForm::TInfoForm(QWidget* parent)
     bindHandler(ui->BitBtn3, &QPushButton::clicked, this, &TInfoForm::BitBtn3Click);
     // OK comes first in the tab order; the tab bar, created first, would take the focus.
     ui->BitBtn3->setFocus();
+    // The version is for the doctor and the maker to know which program gave a result.
+    //: %1 is the program's version, as 1.0.0.
+    ui->Label7->setText(tr("Pulsora %1 © 2026 the Pulsora developers. Visit our web site for "
+                           "other programs, news and updates:")
+                            .arg(QLatin1String(build::Version)));
     // The notice ends in the web address, which the link beside it shows: screen readers speak
     // the window's labels when it opens, and a link is not one.
     ui->Label7->setAccessibleName(ui->Label7->text() + QLatin1Char(' ') + ui->URLLabel1->text());

@@ -1,5 +1,5 @@
-"""The installed program: it starts from /usr/bin, shows its window with its icon, and the
-desktop finds its entry and icons."""
+"""The installed program: it starts from /usr/bin, shows its window with its icon, the desktop
+finds its entry and icons, and it tells the version it was packaged as."""
 
 import os
 import re
@@ -54,6 +54,20 @@ def test_installed_program_shows_its_window_and_icon(program):
     check(os.path.isfile(f"/usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg"),
           "scalable icon installed")
 
+    check_equal(program.exit_through_menu(), 0, "exit status")
+
+
+def test_installed_program_tells_its_packaged_version(program):
+    program.ready()
+    packaged = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "pulsora"],
+                              capture_output=True, text=True, check=True).stdout
+    # Beside the running program, and with no display at all: the answer needs none.
+    environment = {name: value for name, value in os.environ.items()
+                   if name not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    answer = subprocess.run([program.process.args[0], "--version"], capture_output=True,
+                            text=True, env=environment, timeout=30)
+    check_equal((answer.returncode, answer.stdout, answer.stderr),
+                (0, f"Pulsora {packaged}\n", ""), "pulsora --version")
     check_equal(program.exit_through_menu(), 0, "exit status")
 
 

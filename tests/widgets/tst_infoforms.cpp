@@ -56,6 +56,7 @@ class TestInfoForms : public QObject {
 
 private Q_SLOTS:
     void shouldShowTheAboutWindowAsDeclared();
+    void shouldNameTheVersionInTheNotice();
     void shouldCloseTheAboutWindowOnlyThroughOk();
     void shouldCloseTheOtherWindowsThroughTheirCloseBox_data();
     void shouldCloseTheOtherWindowsThroughTheirCloseBox();
@@ -90,6 +91,16 @@ void TestInfoForms::shouldShowTheAboutWindowAsDeclared()
     QCOMPARE(controls.ok->font().pixelSize(), 15);
     QVERIFY(controls.ok->font().bold());
     QCOMPARE(controls.ok->nextInFocusChain(), controls.link);
+}
+
+// A doctor reading a result asks which program gave it: the notice names the version the build
+// was made as, after the program's name.
+void TestInfoForms::shouldNameTheVersionInTheNotice()
+{
+    TInfoForm about;
+    const QString notice = InfoFormControls(about).notice->text();
+    const QString named = QStringLiteral("Pulsora %1 ").arg(QLatin1String(build::Version));
+    QVERIFY2(notice.startsWith(named), qPrintable(notice));
 }
 
 void TestInfoForms::shouldCloseTheAboutWindowOnlyThroughOk()
