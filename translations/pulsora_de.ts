@@ -135,6 +135,24 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Self-assessment of cardiovascular risk.
+Qt&apos;s own options, such as -style, -platform and -reverse, are accepted too.</source>
+        <extracomment>The option names are Qt&apos;s and stay as they are.</extracomment>
+        <translation>Selbsteinschätzung des Herz-Kreislauf-Risikos.
+Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenommen.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Zeigt diese Hilfe und endet.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version and ends.</source>
+        <translation>Zeigt die Version des Programms und endet.</translation>
+    </message>
+</context>
+<context>
     <name>PdfReport</name>
     <message>
         <source>The report could not be saved as %1: %2</source>
@@ -583,12 +601,13 @@
         <translation>Über Pulsora</translation>
     </message>
     <message>
-        <source>Pulsora © 2026 the Pulsora developers. Visit our web site for other programs, news and updates:</source>
-        <translation>Pulsora © 2026 die Pulsora-Entwickler. Auf unserer Website finden Sie weitere Programme, Neuigkeiten und Updates:</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Pulsora %1 © 2026 the Pulsora developers. Visit our web site for other programs, news and updates:</source>
+        <extracomment>%1 is the program&apos;s version, as 1.0.0.</extracomment>
+        <translation>Pulsora %1 © 2026 die Pulsora-Entwickler. Weitere Programme und Neuigkeiten auf unserer Website:</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,24 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Self-assessment of cardiovascular risk.
+Qt&apos;s own options, such as -style, -platform and -reverse, are accepted too.</source>
+        <extracomment>The option names are Qt&apos;s and stay as they are.</extracomment>
+        <translation>Auto-évaluation du risque cardiovasculaire.
+Les options propres à Qt, comme -style, -platform et -reverse, sont aussi acceptées.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Affiche cette aide et s’arrête.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version and ends.</source>
+        <translation>Affiche la version du programme et s’arrête.</translation>
+    </message>
+</context>
+<context>
     <name>PdfReport</name>
     <message>
         <source>The report could not be saved as %1: %2</source>
@@ -583,12 +601,13 @@
         <translation>À propos</translation>
     </message>
     <message>
-        <source>Pulsora © 2026 the Pulsora developers. Visit our web site for other programs, news and updates:</source>
-        <translation>Pulsora © 2026 les développeurs de&#xa0;Pulsora. Nos autres programmes, nouveautés et mises à jour sur notre site&#xa0;:</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Pulsora %1 © 2026 the Pulsora developers. Visit our web site for other programs, news and updates:</source>
+        <extracomment>%1 is the program&apos;s version, as 1.0.0.</extracomment>
+        <translation>Pulsora %1 © 2026 les développeurs de&#xa0;Pulsora. Nos autres programmes, nouveautés et mises à jour sur notre site&#xa0;:</translation>
     </message>
 </context>
 <context>
