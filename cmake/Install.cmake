@@ -27,13 +27,16 @@ endforeach()
 add_custom_target(icons ALL DEPENDS ${icon_pngs})
 
 # Debian wants the manual page and the changelog compressed, reproducibly (no name, no time).
+# The manual page names the version that project() sets.
+configure_file(${desktop_dir}/pulsora.1.in ${PROJECT_BINARY_DIR}/docs/pulsora.1 @ONLY)
 set(compressed_docs)
-foreach(doc pulsora.1 changelog)
-    set(gz ${PROJECT_BINARY_DIR}/docs/${doc}.gz)
+foreach(doc ${PROJECT_BINARY_DIR}/docs/pulsora.1 ${desktop_dir}/changelog)
+    get_filename_component(name ${doc} NAME)
+    set(gz ${PROJECT_BINARY_DIR}/docs/${name}.gz)
     add_custom_command(OUTPUT ${gz}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/docs
-        COMMAND gzip -9nc ${desktop_dir}/${doc} > ${gz}
-        DEPENDS ${desktop_dir}/${doc}
+        COMMAND gzip -9nc ${doc} > ${gz}
+        DEPENDS ${doc}
         VERBATIM)
     list(APPEND compressed_docs ${gz})
 endforeach()
