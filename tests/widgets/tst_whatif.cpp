@@ -2,10 +2,13 @@
 // it marks: what the details say of a trial comes from the oracle, never from the code that
 // scores it.
 
+#include "ContrastMeasure.h"
+#include "DarkPalette.h"
 #include "DetailsText.h"
 #include "ModalDriver.h"
 #include "Oracle.h"
 #include "ResultFormControls.h"
+#include "TextFit.h"
 #include "forms/ResultUnit.h"
 #include "report/ScoreScale.h"
 #include "report/TrialText.h"
@@ -14,6 +17,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QStyle>
 #include <QTest>
 
 namespace {
@@ -192,6 +196,8 @@ private Q_SLOTS:
     void shouldTryAndGoBackFromTheKeyboard();
     void shouldSayWhereAScoreLies_data();
     void shouldSayWhereAScoreLies();
+    void shouldShowTheScoreInContextReadablyAndWhole_data();
+    void shouldShowTheScoreInContextReadablyAndWhole();
 };
 
 void TestWhatIf::shouldShowTheTrialOfOtherAnswers_data()
@@ -374,6 +380,64 @@ void TestWhatIf::shouldSayWhereAScoreLies()
     QCOMPARE(ScoreScale::placeOf(score), place);
     QCOMPARE(TrialText::place(score), "Trial: " + place);
     QCOMPARE(risk::bandOf(score), band - 1);
+}
+
+void TestWhatIf::shouldShowTheScoreInContextReadablyAndWhole_data()
+{
+    QTest::addColumn<QPalette>("theme");
+    QTest::newRow("light") << QApplication::style()->standardPalette();
+    QTest::newRow("dark") << darkPalette();
+    QTest::newRow("Breeze Dark") << breezeDarkPalette();
+}
+
+// The page of the score in context, with a trial on it: every text fits its box and stands out
+// from what it is drawn on, the drawn scale included.
+void TestWhatIf::shouldShowTheScoreInContextReadablyAndWhole()
+{
+    QFETCH(QPalette, theme);
+    const QPalette previous = QApplication::palette();
+    QApplication::setPalette(theme);
+    const oracle::Scenario& own = scenarioNamed("six answered, the last three left open");
+
+    TVerdictForm form;
+    form.fill(risk::evaluate(oracle::toAnswers(own.answers)));
+    const ResultDetailsControls details = openDetails(form);
+    details.tabs->setCurrentIndex(1);
+    QVERIFY(chooseTrial(details, own, scenarioNamed("food and work and sport left open")));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    const QStringList overflowing = textfit::overflowing(&form);
+    QStringList unreadable;
+    int read = 0;
+    const QImage shown = form.grab().toImage();
+    for (QWidget* widget : details.tabs->currentWidget()->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&form))
+            continue;
+        QMargins inside;
+        if (auto* list = qobject_cast<QComboBox*>(widget)) {
+            const int arrow = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+            inside = QMargins(3, 3, arrow, 3);
+        } else if (qobject_cast<QPushButton*>(widget)) {
+            inside = QMargins(3, 3, 3, 3);
+        } else if (!qobject_cast<QLabel*>(widget) && widget != details.scale) {
+            continue;
+        }
+        const QRect area(widget->mapTo(&form, QPoint(0, 0)), widget->size());
+        const Patch patch = measure(shown.copy(area.marginsRemoved(inside)));
+        ++read;
+        if (patch.contrast() < 4.5)
+            unreadable.append(
+                QStringLiteral("%1: %2 on %3")
+                    .arg(widget->objectName(), patch.ink.name(), patch.background.name()));
+    }
+    QApplication::setPalette(previous);
+
+    QCOMPARE(overflowing, QStringList());
+    // The headings, the scale, what the score is not, six lists and their questions, the trial
+    // line and its button.
+    QVERIFY(read >= 19);
+    QCOMPARE(unreadable, QStringList());
 }
 
 QTEST_MAIN(TestWhatIf)
