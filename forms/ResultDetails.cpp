@@ -380,13 +380,14 @@ void ResultDetails::trialChanged(std::size_t list)
 }
 
 // The trial line takes the room of a line about the user's own answers while there is no trial.
-// Where the trial's words need another number of lines, the details are fitted again.
+// Where the trial's words need another number of lines, the details are fitted again; not shown,
+// they are fitted when they are.
 void ResultDetails::setTrialLine(const QString& line)
 {
     QLabel* trial = ui->TrialLine;
     const int before = trial->heightForWidth(trial->width());
     trial->setText(line);
-    if (trial->heightForWidth(trial->width()) != before)
+    if (isVisible() && trial->heightForWidth(trial->width()) != before)
         Q_EMIT contentsResized();
 }
 

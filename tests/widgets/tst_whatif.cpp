@@ -403,9 +403,12 @@ void TestWhatIf::shouldShowTheScoreInContextReadablyAndWhole()
     form.fill(risk::evaluate(oracle::toAnswers(own.answers)));
     const ResultDetailsControls details = openDetails(form);
     details.tabs->setCurrentIndex(1);
-    QVERIFY(chooseTrial(details, own, scenarioNamed("food and work and sport left open")));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // Its line takes one more line of text than the room kept for it, and gets it.
+    const int before = details.trialLine->height();
+    QVERIFY(chooseTrial(details, own, scenarioNamed("food and work and sport left open")));
+    QVERIFY(details.trialLine->height() > before);
 
     const QStringList overflowing = textfit::overflowing(&form);
     QStringList unreadable;
