@@ -13,12 +13,14 @@
 #include "report/ScoreScale.h"
 #include "report/TrialText.h"
 #include "risk/Evaluation.h"
+#include "translations/Language.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QStyle>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -188,6 +190,8 @@ class TestWhatIf : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
     void shouldShowTheTrialOfOtherAnswers_data();
     void shouldShowTheTrialOfOtherAnswers();
     void shouldEndTheTrialWhenEveryListIsBackAtTheAnswer();
@@ -198,7 +202,23 @@ private Q_SLOTS:
     void shouldSayWhereAScoreLies();
     void shouldShowTheScoreInContextReadablyAndWhole_data();
     void shouldShowTheScoreInContextReadablyAndWhole();
+
+private:
+    QPalette m_palette;
 };
+
+void TestWhatIf::initTestCase()
+{
+    m_palette = QApplication::palette();
+}
+
+// A test that changes the theme or the language leaves the next one the program's own.
+void TestWhatIf::cleanup()
+{
+    QApplication::setPalette(m_palette);
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>())
+        QCoreApplication::removeTranslator(translator);
+}
 
 void TestWhatIf::shouldShowTheTrialOfOtherAnswers_data()
 {
@@ -385,9 +405,14 @@ void TestWhatIf::shouldSayWhereAScoreLies()
 void TestWhatIf::shouldShowTheScoreInContextReadablyAndWhole_data()
 {
     QTest::addColumn<QPalette>("theme");
-    QTest::newRow("light") << QApplication::style()->standardPalette();
-    QTest::newRow("dark") << darkPalette();
-    QTest::newRow("Breeze Dark") << breezeDarkPalette();
+    QTest::addColumn<QString>("language");
+    const QPalette light = QApplication::style()->standardPalette();
+    QTest::newRow("light") << light << "en";
+    QTest::newRow("dark") << darkPalette() << "en";
+    QTest::newRow("Breeze Dark") << breezeDarkPalette() << "en";
+    // The questions and the answers in the lists are longer there.
+    QTest::newRow("light, French") << light << "fr";
+    QTest::newRow("light, German") << light << "de";
 }
 
 // The page of the score in context, with a trial on it: every text fits its box and stands out
@@ -395,8 +420,9 @@ void TestWhatIf::shouldShowTheScoreInContextReadablyAndWhole_data()
 void TestWhatIf::shouldShowTheScoreInContextReadablyAndWhole()
 {
     QFETCH(QPalette, theme);
-    const QPalette previous = QApplication::palette();
+    QFETCH(QString, language);
     QApplication::setPalette(theme);
+    installTranslations({language});
     const oracle::Scenario& own = scenarioNamed("six answered, the last three left open");
 
     TVerdictForm form;
@@ -434,7 +460,6 @@ void TestWhatIf::shouldShowTheScoreInContextReadablyAndWhole()
                 QStringLiteral("%1: %2 on %3")
                     .arg(widget->objectName(), patch.ink.name(), patch.background.name()));
     }
-    QApplication::setPalette(previous);
 
     QCOMPARE(overflowing, QStringList());
     // The headings, the scale, what the score is not, six lists and their questions, the trial
