@@ -35,9 +35,6 @@ namespace {
 constexpr int ColumnWidths[BreakdownText::ColumnCount] = {220, 286, 50, 62};
 // However small the screen, the scrolled part shows a few rows.
 constexpr int LeastScrolledHeight = 60;
-// The trial lists take what the table leaves beside the questions; each shows at least this
-// many characters of its answer.
-constexpr int TrialListLeastCharacters = 20;
 
 QString documentsFolder()
 {
