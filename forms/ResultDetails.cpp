@@ -1,11 +1,16 @@
 #include "forms/ResultDetails.h"
 
 #include "controls/Announcement.h"
+#include "controls/DropDownList.h"
+#include "controls/ScoreScaleView.h"
 #include "forms/ReportStatus.h"
 #include "printing/Printing.h"
 #include "report/PaperSize.h"
 #include "report/PdfReport.h"
 #include "report/ReportPage.h"
+#include "report/RiskText.h"
+#include "report/ScoreScale.h"
+#include "report/TrialText.h"
 #include "shell/Application.h"
 #include "shell/DeclaredLayout.h"
 #include "shell/Handlers.h"
@@ -16,6 +21,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -75,9 +81,56 @@ ResultDetails::ResultDetails(QWidget* parent)
     ui->DetailsScroll->viewport()->setAutoFillBackground(false);
     ui->DetailsContents->setAutoFillBackground(false);
     m_contentsMargins = ui->DetailsContents->layout()->contentsMargins();
+    // The trial line and its button keep their room while there is no trial: the details keep
+    // their size when one begins.
+    for (QWidget* trial :
+         {static_cast<QWidget*>(ui->TrialLine), static_cast<QWidget*>(ui->BackToMyAnswers)}) {
+        QSizePolicy policy = trial->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        trial->setSizePolicy(policy);
+        trial->hide();
+    }
+    buildTrialLists();
 
     bindHandler(ui->SaveAsPdf, &QPushButton::clicked, this, &ResultDetails::SaveAsPdfClick);
     bindHandler(ui->Print, &QPushButton::clicked, this, &ResultDetails::PrintClick);
+    bindHandler(ui->BackToMyAnswers, &QPushButton::clicked, this,
+                &ResultDetails::BackToMyAnswersClick);
+}
+
+// The declared lists, one per question the user can act on, named after the question's list in
+// the questionnaire, take their answers from the table as the details show them.
+void ResultDetails::buildTrialLists()
+{
+    const std::array<DropDownList*, TrialListCount> declared{
+        ui->WhatIfTA,     ui->WhatIftabacco, ui->WhatIfAspireSmoke,
+        ui->WhatIfRegime, ui->WhatIfPoids,   ui->WhatIfExercice};
+    const std::array<QLabel*, TrialListCount> labels{
+        ui->WhatIfTALabel,     ui->WhatIftabaccoLabel, ui->WhatIfAspireSmokeLabel,
+        ui->WhatIfRegimeLabel, ui->WhatIfPoidsLabel,   ui->WhatIfExerciceLabel};
+    // The questions as wide as the table's column of questions: the lists line up with its
+    // answers.
+    const int questionWidth = ColumnWidths[BreakdownText::QuestionColumn] +
+                              ui->BreakdownTable->frameWidth() -
+                              ui->WhatIfAnswers->horizontalSpacing();
+    ui->WhatIfAnswers->setColumnStretch(1, 1);
+    for (std::size_t i = 0; i < TrialListCount; ++i) {
+        const risk::Question& question = risk::questionnaire().at(risk::FixedFactorCount + i);
+        DropDownList* list = declared[i];
+        const QString name = QStringLiteral("WhatIf") + QString::fromUtf8(question.listName);
+        if (list->objectName() != name)
+            qFatal("The details' trial list %zu is %s in the layout and %s by the table", i + 1,
+                   qPrintable(list->objectName()), qPrintable(name));
+        for (const risk::Option& option : question.options)
+            list->addItem(risktext::optionWithUnits(option));
+        // An ampersand in a question is shown, not taken for a shortcut.
+        labels[i]->setText(
+            risktext::question(question).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        labels[i]->setFixedWidth(questionWidth);
+        m_trialLists[i] = list;
+        connect(list, &QComboBox::currentIndexChanged, this,
+                [this, i] { Application::runHandler([this, i] { trialChanged(i); }); });
+    }
 }
 
 ResultDetails::~ResultDetails() = default;
@@ -101,6 +154,13 @@ void ResultDetails::fill(const BreakdownText& text)
     const QStringList savings = text.savings();
     ui->Savings->setText(bullets(savings));
     ui->Savings->setHidden(savings.isEmpty());
+    ui->ScaleHeading->setText(BreakdownText::scaleHeading());
+    ui->ScorePlace->setText(text.scorePlace());
+    ui->ScoreScale->setScore(text.evaluation().TotalScore);
+    ui->ScoreIsNot->setText(ScoreScale::whatTheScoreIsNot());
+    ui->WhatIfHeading->setText(TrialText::heading());
+    // A trial is of the answers of the evaluation shown before.
+    endTrial();
     // A status is about the report of the evaluation shown before.
     ui->ReportStatus->clear();
     ui->ReportStatus->hide();
@@ -214,7 +274,8 @@ void ResultDetails::makeLinesReadable()
 {
     for (QLabel* line : {ui->IncompleteLine, ui->FixedSubtotal, ui->ModifiableSubtotal,
                          ui->LowestScore, ui->LowestVerdict, ui->UnansweredHeading, ui->Unanswered,
-                         ui->SavingsHeading, ui->Savings, ui->ReportStatus}) {
+                         ui->SavingsHeading, ui->Savings, ui->ScaleHeading, ui->ScorePlace,
+                         ui->ScoreIsNot, ui->WhatIfHeading, ui->TrialLine, ui->ReportStatus}) {
         line->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
         line->setFocusPolicy(Qt::StrongFocus);
     }
@@ -222,11 +283,12 @@ void ResultDetails::makeLinesReadable()
 
 QWidget* ResultDetails::firstControl() const
 {
-    return ui->IncompleteLine;
+    return ui->DetailsTabs;
 }
 
-// Return and Enter would press the window's default button, Close, from the table or a line of
-// text; here they do nothing. The report buttons take them themselves before they get here.
+// Return and Enter would press the window's default button, Close, from the table, a line of
+// text or a trial list; here they do nothing. The buttons of the details take them themselves
+// before they get here.
 void ResultDetails::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -264,6 +326,99 @@ void ResultDetails::enterTable()
         QAccessibleEvent focus(cell, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     });
+}
+
+// The lists show the answers given, with "not answered" first where a question has none.
+void ResultDetails::setTrialListsTo(const risk::Answers& answers)
+{
+    m_settingTrialLists = true;
+    for (std::size_t i = 0; i < TrialListCount; ++i) {
+        DropDownList* list = m_trialLists[i];
+        const int answer = answers[risk::FixedFactorCount + i];
+        const bool open = answer == risk::NoAnswer;
+        if (open && !m_notAnsweredFirst[i])
+            list->insertItem(0, TrialText::notAnswered());
+        else if (!open && m_notAnsweredFirst[i])
+            list->removeItem(0);
+        m_notAnsweredFirst[i] = open;
+        list->setCurrentIndex(open ? 0 : answer);
+    }
+    m_settingTrialLists = false;
+}
+
+void ResultDetails::trialChanged(std::size_t list)
+{
+    if (m_settingTrialLists || !m_text)
+        return;
+    DropDownList* changed = m_trialLists[list];
+    const int row = changed->currentIndex();
+    const int answer = m_notAnsweredFirst[list] ? row - 1 : row;
+    m_trialAnswers[risk::FixedFactorCount + list] = answer < 0 ? risk::NoAnswer : answer;
+
+    if (m_trialAnnouncedOn && m_trialAnnouncedOn != changed)
+        withdrawAnnouncement(m_trialAnnouncedOn);
+    m_trialAnnouncedOn = changed;
+    const risk::Evaluation& own = m_text->evaluation();
+    // Every list back at the user's answer is no trial.
+    if (m_trialAnswers == own.CountedAnswers) {
+        endTrial();
+        m_trialAnnouncedOn = changed;
+        announce(changed, TrialText::backAnnouncement(own.TotalScore));
+        return;
+    }
+    const risk::Evaluation trial = risk::evaluate(m_trialAnswers);
+    setTrialLine(TrialText::line(trial, own.TotalScore));
+    ui->TrialLine->show();
+    ui->ScoreScale->setTrialScore(trial.TotalScore);
+    ui->ScoreScale->setAccessibleDescription(m_text->scorePlace() + QLatin1Char(' ') +
+                                             TrialText::place(trial.TotalScore));
+    ui->BackToMyAnswers->show();
+    announce(changed, TrialText::announcement(trial));
+}
+
+// The trial line takes the room of a line about the user's own answers while there is no trial.
+// Where the trial's words need another number of lines, the details are fitted again; not shown,
+// they are fitted when they are.
+void ResultDetails::setTrialLine(const QString& line)
+{
+    QLabel* trial = ui->TrialLine;
+    const int before = trial->heightForWidth(trial->width());
+    trial->setText(line);
+    if (isVisible() && trial->heightForWidth(trial->width()) != before)
+        Q_EMIT contentsResized();
+}
+
+void ResultDetails::endTrial()
+{
+    if (!m_text)
+        return;
+    const risk::Evaluation& own = m_text->evaluation();
+    m_trialAnswers = own.CountedAnswers;
+    setTrialListsTo(m_trialAnswers);
+    ui->TrialLine->hide();
+    setTrialLine(TrialText::line(own, own.TotalScore));
+    ui->ScoreScale->setTrialScore(std::nullopt);
+    ui->ScoreScale->setAccessibleDescription(m_text->scorePlace());
+    // The focus leaves the button before it goes: to the first list, where the trial began.
+    if (ui->BackToMyAnswers->hasFocus())
+        m_trialLists.front()->setFocus(Qt::OtherFocusReason);
+    ui->BackToMyAnswers->hide();
+    for (DropDownList* list : m_trialLists)
+        withdrawAnnouncement(list);
+    m_trialAnnouncedOn = nullptr;
+}
+
+void ResultDetails::BackToMyAnswersClick()
+{
+    if (!m_text)
+        return;
+    const bool hadFocus = ui->BackToMyAnswers->hasFocus();
+    endTrial();
+    const QString message = TrialText::backAnnouncement(m_text->evaluation().TotalScore);
+    // Where the focus came to the first list, a screen reader reads the message with it.
+    DropDownList* first = m_trialLists.front();
+    m_trialAnnouncedOn = first;
+    announce(first, message, hadFocus ? Focus::Returns : Focus::Stays);
 }
 
 void ResultDetails::report(QWidget* from, const QString& status)

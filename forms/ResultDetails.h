@@ -4,7 +4,10 @@
 
 #include <QMargins>
 #include <QWidget>
+#include <array>
 #include <memory>
+
+class DropDownList;
 
 namespace Ui {
 class ResultDetails;
@@ -12,8 +15,9 @@ class ResultDetails;
 
 // The extension of the result window: every question with its answer and points, the
 // subtotals, the lowest score within reach, the questions left unanswered and the answers that
-// would lower the score, with the report for the doctor as a PDF file or on paper. The result
-// window builds it when its details are first opened.
+// would lower the score, the score on the scale of the verdict bands with what it is not, a trial
+// of other answers to the six questions the user can act on, and the report for the doctor as a
+// PDF file or on paper. The result window builds it when its details are first opened.
 class ResultDetails : public QWidget {
     Q_OBJECT
 
@@ -21,7 +25,8 @@ public:
     explicit ResultDetails(QWidget* parent = nullptr);
     ~ResultDetails() override;
 
-    // Shows the breakdown of another evaluation. The text must outlive its showing here.
+    // Shows the breakdown of another evaluation, with no trial. The text must outlive its showing
+    // here.
     void fill(const BreakdownText& text);
     // Takes the size of everything it shows, or at most the room given: then what is above the
     // status line and the buttons scrolls, and they stay in sight.
@@ -39,6 +44,8 @@ public Q_SLOTS:
     void SaveAsPdfClick();
     // Prints the report on the printer chosen in the system print dialog.
     void PrintClick();
+    // Sets the trial lists back to the user's own answers and takes the trial away.
+    void BackToMyAnswersClick();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -54,6 +61,13 @@ private:
     void reportFailure(QWidget* from);
     void enterTable();
     void makeLinesReadable();
+    void buildTrialLists();
+    void setTrialListsTo(const risk::Answers& answers);
+    void trialChanged(std::size_t list);
+    void endTrial();
+    void setTrialLine(const QString& line);
+
+    static constexpr std::size_t TrialListCount = risk::QuestionCount - risk::FixedFactorCount;
 
     std::unique_ptr<Ui::ResultDetails> ui;
     // The result window's, which outlives these details; set by fill().
@@ -61,4 +75,14 @@ private:
     bool m_linesReadable = false;
     // The declared margins around the lines, which give way on a narrow screen.
     QMargins m_contentsMargins;
+    // One list for each question the user can act on, in question order.
+    std::array<DropDownList*, TrialListCount> m_trialLists{};
+    // Whether a list begins with "not answered": where its question is unanswered.
+    std::array<bool, TrialListCount> m_notAnsweredFirst{};
+    // A copy of the counted answers with the trial's in place: the questionnaire's stay as they
+    // are.
+    risk::Answers m_trialAnswers{};
+    bool m_settingTrialLists = false;
+    // The list a trial was last announced on.
+    QWidget* m_trialAnnouncedOn = nullptr;
 };

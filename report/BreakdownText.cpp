@@ -1,6 +1,7 @@
 #include "report/BreakdownText.h"
 
 #include "report/RiskText.h"
+#include "report/ScoreScale.h"
 
 BreakdownText::BreakdownText(const risk::Evaluation& evaluation)
     : m_evaluation(evaluation)
@@ -199,9 +200,20 @@ QStringList BreakdownText::unanswered() const
     return lines;
 }
 
+QString BreakdownText::scaleHeading()
+{
+    //: Heading of the drawn scale of the six verdict bands, with the score marked on it
+    return tr("Where the score lies among the verdicts:");
+}
+
+QString BreakdownText::scorePlace() const
+{
+    return ScoreScale::placeOf(m_evaluation.TotalScore);
+}
+
 QString BreakdownText::summary() const
 {
-    QStringList lines{scoreLine()};
+    QStringList lines{scoreLine(), scorePlace()};
     if (const QString incomplete = incompleteLine(); !incomplete.isEmpty())
         lines.append(incomplete);
     lines << fixedSubtotal() << modifiableSubtotal() << lowestScore();
@@ -233,5 +245,6 @@ QString BreakdownText::plainText() const
     lines << QString() << savingsHeading();
     for (const QString& saving : savings())
         lines.append(QStringLiteral("- ") + saving);
+    lines << QString() << scorePlace() << ScoreScale::whatTheScoreIsNot();
     return lines.join(QLatin1Char('\n'));
 }

@@ -45,11 +45,18 @@ public:
     // Each unanswered question with what its best answer would change.
     QStringList unanswered() const;
 
-    // The score line, the incomplete line, the subtotals, the lowest score and how many changes
-    // would lower it: what a screen reader says when the details open.
+    // Introduces the scale of the verdict bands.
+    static QString scaleHeading();
+    // "34 lies in band 5 of 6 (32 to 40).": where the score lies among the verdict bands.
+    QString scorePlace() const;
+
+    // The score line, where it lies among the bands, the incomplete line, the subtotals, the
+    // lowest score and how many changes would lower it: what a screen reader says when the
+    // details open.
     QString summary() const;
 
-    // Everything above but the score line and the verdict, as plain text.
+    // Everything above but the score line and the verdict, as plain text, and what the score is
+    // not.
     QString plainText() const;
 
 private:

@@ -1,5 +1,6 @@
 """The result window's details in the real program: the unanswered count, the breakdown read
-through AT-SPI, a report saved as PDF through the file dialog, and the print dialog."""
+through AT-SPI, a report saved as PDF through the file dialog, the print dialog, and a trial of
+another answer on the page of the score in context."""
 
 import datetime
 import os
@@ -9,12 +10,14 @@ import tempfile
 
 import pyatspi
 from gi.repository import GLib
-from pyatspi import (ROLE_ALERT, ROLE_CHECK_BOX, ROLE_COMBO_BOX, ROLE_LABEL, ROLE_PROGRESS_BAR,
-                     ROLE_PUSH_BUTTON, ROLE_TABLE, ROLE_TEXT, STATE_FOCUSED, STATE_SHOWING)
+from pyatspi import (ROLE_ALERT, ROLE_CHECK_BOX, ROLE_COMBO_BOX, ROLE_IMAGE, ROLE_LABEL,
+                     ROLE_PROGRESS_BAR, ROLE_PUSH_BUTTON, ROLE_TABLE, ROLE_TEXT, STATE_FOCUSED,
+                     STATE_SHOWING)
 
 sys.path.insert(0, os.path.dirname(__file__))
 from harness import (MAIN, ORACLE, answer_of, check, check_equal, descendants, edit_text, find,
-                     focus, keys, option_text, press, run_tests, scenario, type_text, wait_for)
+                     focus, keys, labelled_by, option_text, press, run_tests, scenario, type_text,
+                     wait_for)
 
 RESULT = "Result of the test..."
 SAVE = "Save the report as PDF"
@@ -60,11 +63,27 @@ LOWEST_LINE = (f"{LOWEST}. It assumes the best answer to the one left unanswered
                if OPEN_MODIFIABLE == 1 else
                f"{LOWEST}. It assumes the best answer to each of the {OPEN_MODIFIABLE} left "
                "unanswered.")
+
+
+def band_of(score):
+    """The verdict band a score lies in, from 0, with its range and verdict."""
+    for band, verdict in enumerate(ORACLE["verdicts"]):
+        if verdict["lowest"] <= score <= verdict["highest"]:
+            return band, f"{verdict['lowest']} to {verdict['highest']}", verdict["text"]
+    raise KeyError(score)
+
+
+def place_of(score):
+    band, scores, _ = band_of(score)
+    return f"{score} lies in band {band + 1} of {len(ORACLE['verdicts'])} ({scores})."
+
+
+PLACE = place_of(EXPECTED["totalScore"])
 MOST_FIXED = sum(q["mostPoints"] for q in ORACLE["questions"][:FIXED])
 MOST_MODIFIABLE = sum(q["mostPoints"] for q in ORACLE["questions"][FIXED:])
 # What a screen reader is told when the details open.
 SUMMARY = "\n".join([
-    SCORE_LINE, INCOMPLETE,
+    SCORE_LINE, PLACE, INCOMPLETE,
     f"What cannot be changed (the first three questions): {EXPECTED['fixedSubtotal']} of "
     f"{MOST_FIXED} points",
     f"What you and your doctor can act on (the other six): {EXPECTED['modifiableSubtotal']} of "
@@ -156,6 +175,52 @@ def pdf_text(path):
     return " ".join(done.stdout.split())
 
 
+def showing(accessibles):
+    return [a for a in accessibles if a.getState().contains(STATE_SHOWING)]
+
+
+def try_another_answer(program, announcements):
+    """On the page of the score in context, the lowest answer to the food question, left open,
+    is tried from the keyboard, then the lists go back to the user's answers."""
+    food = 6
+    asked = ORACLE["questions"][food]
+    own = EXPECTED["totalScore"]
+    trial = own - EXPECTED["points"][food] + asked["options"][0]["points"]
+    band, scores, verdict = band_of(trial)
+    program.activate(RESULT)
+    keys("alt+t")
+    scale = wait_for("the scale", lambda: showing(
+        descendants(program.window(RESULT), ROLE_IMAGE, "Score scale")))[0]
+    check_equal(scale.description, PLACE, "what the scale says")
+    lists = wait_for("the trial list of the food", lambda: [
+        c for c in showing(descendants(program.window(RESULT), ROLE_COMBO_BOX))
+        if asked["label"] in labelled_by(c)])
+    check_equal(lists[0].name, "not answered", "the trial list of a question left open")
+    focus(lists[0])
+    keys("Down")
+
+    line = (f"Trial: {trial} / {ORACLE['maximumScore']} points (your answers: {own}), band "
+            f"{band + 1} of {len(ORACLE['verdicts'])} ({scores}): {verdict}")
+    wait_for("the trial line", lambda: line in [
+        label.name for label in showing(descendants(program.window(RESULT), ROLE_LABEL))])
+    wait_for("the trial marked on the scale",
+             lambda: scale.description == f"{PLACE} Trial: {place_of(trial)}")
+    food_list = [c for c in descendants(program.window(RESULT), ROLE_COMBO_BOX)
+                 if asked["label"] in labelled_by(c)][0]
+    check_equal(food_list.name, asked["options"][0]["text"], "the answer tried")
+    told_trial = f"Trial: {trial} / {ORACLE['maximumScore']} points: {verdict}"
+    wait_for("the trial told", lambda: told_trial in told(announcements, food_list))
+
+    press(find(program.window(RESULT), ROLE_PUSH_BUTTON, "Back to my answers"))
+    wait_for("the trial line gone", lambda: not [
+        label for label in showing(descendants(program.window(RESULT), ROLE_LABEL))
+        if label.name.startswith("Trial: ")])
+    wait_for("the list back at the answer", lambda: [
+        c for c in descendants(program.window(RESULT), ROLE_COMBO_BOX)
+        if asked["label"] in labelled_by(c)][0].name == "not answered")
+    wait_for("the scale without the trial", lambda: scale.description == PLACE)
+
+
 def test_details_explain_the_score_and_save_a_report(program):
     program.ready()
     dialog = answer_all_but_two(program)
@@ -194,11 +259,12 @@ def test_details_explain_the_score_and_save_a_report(program):
     check_equal([table.queryTable().getAccessibleAt(r, 1).description for r in range(9)],
                 [said for *_, said in ROWS], "what each cell tells of its row")
 
-    # From the Details button, Tab goes to the incomplete line, then into the table, on its
-    # first row; Return there leaves the window open, and Down goes on to the second row.
+    # From the Details button, Tab goes to the tab of the page, the incomplete line, then into
+    # the table, on its first row; Return there leaves the window open, and Down goes on to the
+    # second row.
     program.activate(RESULT)
     focus(find(program.window(RESULT), ROLE_CHECK_BOX))
-    keys("Tab", "Tab")
+    keys("Tab", "Tab", "Tab")
     wait_for("the focus in the table", lambda: find(program.window(RESULT), ROLE_TABLE)
              .getState().contains(STATE_FOCUSED))
     wait_for("the first row selected", lambda: find(program.window(RESULT), ROLE_TABLE)
@@ -249,6 +315,8 @@ def test_details_explain_the_score_and_save_a_report(program):
     press(find(printer, ROLE_PUSH_BUTTON, "Cancel"))
     program.wait_closed(PRINT)
     check_equal(showing_alerts(program), [], "messages after printing")
+
+    try_another_answer(program, announcements)
 
     # Closed, the details take back what they told: nothing is left for the focus to read.
     details = find(program.window(RESULT), ROLE_CHECK_BOX)

@@ -181,6 +181,7 @@ private Q_SLOTS:
     void shouldShowWhereThePointsComeFrom();
     void shouldCopyTheBreakdownWhileTheDetailsAreOpen_data();
     void shouldCopyTheBreakdownWhileTheDetailsAreOpen();
+    void shouldTabFromCloseToDetailsToTheExtension_data();
     void shouldTabFromCloseToDetailsToTheExtension();
     void shouldReadTheRowsToAScreenReader();
     void shouldStartOnTheFirstRowWhenEnteringTheTable();
@@ -488,6 +489,16 @@ void TestResultForm::shouldShowWhereThePointsComeFrom()
     const QStringList savings = savingLines(expected);
     QCOMPARE(details.savings->isHidden(), savings.isEmpty());
     QCOMPARE(details.savings->text(), bullets(savings));
+
+    // Where the score lies among the verdicts, in words, on the drawn scale and to a screen
+    // reader; no trial before the user tries one.
+    const QString place = detailstext::placeLine(expected.totalScore);
+    QCOMPARE(details.scorePlace->text(), place);
+    QCOMPARE(details.scale->score(), expected.totalScore);
+    QVERIFY(!details.scale->trialScore());
+    QCOMPARE(accessibleText(details.scale, QAccessible::Name), "Score scale");
+    QCOMPARE(accessibleText(details.scale, QAccessible::Description), place);
+    QVERIFY(details.trialLine->isHidden());
 }
 
 void TestResultForm::shouldCopyTheBreakdownWhileTheDetailsAreOpen_data()
@@ -514,7 +525,8 @@ void TestResultForm::shouldCopyTheBreakdownWhileTheDetailsAreOpen()
             shown.append(details.table->verticalHeaderItem(row)->text());
         shown << details.fixedSubtotal->text() << details.modifiableSubtotal->text()
               << details.lowestScore->text() << details.lowestVerdict->text()
-              << details.unansweredHeading->text() << details.savingsHeading->text();
+              << details.unansweredHeading->text() << details.savingsHeading->text()
+              << details.scorePlace->text() << details.scoreIsNot->text();
         auto* focused = modal->findChild<QWidget*>(focus);
         focused->setFocus();
         hadFocus = QTest::qWaitFor([focused] { return focused->hasFocus(); });
@@ -544,20 +556,54 @@ void TestResultForm::shouldCopyTheBreakdownWhileTheDetailsAreOpen()
                             "save 2 points"));
 }
 
+void TestResultForm::shouldTabFromCloseToDetailsToTheExtension_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("trial");
+    QTest::addColumn<QStringList>("order");
+
+    const QStringList lists{"WhatIfTA",     "WhatIftabacco", "WhatIfAspireSmoke",
+                            "WhatIfRegime", "WhatIfPoids",   "WhatIfExercice"};
+    const QStringList end{"SaveAsPdf", "Print", "BitBtn1"};
+    // Every line of the details can be read from the keyboard; the savings are hidden, as there
+    // are none with nothing answered.
+    QTest::newRow("the points") << 0 << false
+                                << QStringList{"Details",           "qt_tabwidget_tabbar",
+                                               "IncompleteLine",    "BreakdownTable",
+                                               "FixedSubtotal",     "ModifiableSubtotal",
+                                               "LowestScore",       "LowestVerdict",
+                                               "UnansweredHeading", "Unanswered",
+                                               "SavingsHeading"} +
+                                       end;
+    const QStringList context{"Details",    "qt_tabwidget_tabbar", "ScaleHeading",
+                              "ScorePlace", "ScoreIsNot",          "WhatIfHeading"};
+    // The trial line and its button come only with a trial.
+    QTest::newRow("the score in context") << 1 << false << context + lists + end;
+    QTest::newRow("the score in context, with a trial")
+        << 1 << true << context + lists + QStringList{"TrialLine", "BackToMyAnswers"} + end;
+}
+
 void TestResultForm::shouldTabFromCloseToDetailsToTheExtension()
 {
+    QFETCH(int, page);
+    QFETCH(bool, trial);
+    QFETCH(QStringList, order);
+
     TVerdictForm form;
-    QStringList order;
+    QStringList seen;
     bool readable = false;
     ModalDriver driver([&](QWidget* modal) {
         const ResultDetailsControls details = openDetails(*static_cast<TVerdictForm*>(modal));
         // The lines take the focus once the details have been shown.
         readable = QTest::qWaitFor(
             [&details] { return details.incompleteLine->focusPolicy() == Qt::StrongFocus; });
+        details.tabs->setCurrentIndex(page);
+        if (trial)
+            details.trialLists.constFirst()->setCurrentIndex(1);
         ResultFormControls(*modal).close->setFocus();
-        for (int step = 0; step < 13; ++step) {
+        for (qsizetype step = 0; step < order.size(); ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            order.append(QApplication::focusWidget()->objectName());
+            seen.append(QApplication::focusWidget()->objectName());
         }
         modal->close();
         return true;
@@ -565,12 +611,7 @@ void TestResultForm::shouldTabFromCloseToDetailsToTheExtension()
     form.present(risk::evaluate({_, _, _, _, _, _, _, _, _}));
 
     QVERIFY(readable);
-    // Every line of the details can be read from the keyboard; the savings are hidden, as there
-    // are none with nothing answered.
-    QCOMPARE(order,
-             (QStringList{"Details", "IncompleteLine", "BreakdownTable", "FixedSubtotal",
-                          "ModifiableSubtotal", "LowestScore", "LowestVerdict", "UnansweredHeading",
-                          "Unanswered", "SavingsHeading", "SaveAsPdf", "Print", "BitBtn1"}));
+    QCOMPARE(seen, order);
 }
 
 void TestResultForm::shouldReadTheRowsToAScreenReader()
@@ -623,10 +664,14 @@ void TestResultForm::shouldStartOnTheFirstRowWhenEnteringTheTable()
     int entered = -1;
     QList<int> selected;
     int afterDown = -1;
+    bool onTheTab = false;
     ModalDriver driver([&](QWidget* modal) {
         const ResultDetailsControls details = openDetails(*static_cast<TVerdictForm*>(modal));
-        // Every question answered: the table comes right after the Details button.
+        // Every question answered: the table comes right after the Details button and the tab
+        // of its page.
         ResultFormControls(*modal).details->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        onTheTab = QApplication::focusWidget() == details.tabs->tabBar();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         if (QApplication::focusWidget() == details.table) {
             entered = details.table->currentRow();
@@ -641,6 +686,7 @@ void TestResultForm::shouldStartOnTheFirstRowWhenEnteringTheTable()
     form.present(risk::evaluate(
         oracle::toAnswers(oracle::expected().scenario("the longest answers").answers)));
 
+    QVERIFY(onTheTab);
     QCOMPARE(entered, 0);
     QCOMPARE(selected, QList<int>{0});
     QCOMPARE(afterDown, 1);
@@ -728,7 +774,8 @@ void TestResultForm::shouldNotCloseOnReturnInTheDetails_data()
     for (const auto& [name, key] :
          {std::pair{"BreakdownTable", Qt::Key_Return}, std::pair{"BreakdownTable", Qt::Key_Enter},
           std::pair{"LowestScore", Qt::Key_Return}, std::pair{"IncompleteLine", Qt::Key_Enter},
-          std::pair{"SaveAsPdf", Qt::Key_Return}}) {
+          std::pair{"qt_tabwidget_tabbar", Qt::Key_Return}, std::pair{"WhatIfTA", Qt::Key_Return},
+          std::pair{"WhatIfRegime", Qt::Key_Enter}, std::pair{"SaveAsPdf", Qt::Key_Return}}) {
         QTest::newRow(qPrintable(
             QStringLiteral("%1 on %2").arg(key == Qt::Key_Return ? "Return" : "Enter", name)))
             << QString::fromUtf8(name) << int(key);
@@ -755,8 +802,13 @@ void TestResultForm::shouldNotCloseOnReturnInTheDetails()
         if (started)
             return false;
         started = true;
-        openDetails(form);
+        const ResultDetailsControls details = openDetails(form);
         auto* target = modal->findChild<QWidget*>(control);
+        // On the page it is on.
+        for (int page = 0; page < details.tabs->count(); ++page) {
+            if (details.tabs->widget(page)->isAncestorOf(target))
+                details.tabs->setCurrentIndex(page);
+        }
         target->setFocus(Qt::TabFocusReason);
         focused = QApplication::focusWidget() == target;
         // Queued: a dialog the key opens runs its own loop, where the driver must act.
