@@ -140,7 +140,8 @@ void ScoreScale::paint(QPainter& painter, const QRectF& area, const Look& look, 
     painter.setBrush(look.ink);
     const auto named = [&](qreal x, qreal top, const QString& text) {
         const qreal width = QFontMetricsF(look.font).horizontalAdvance(text) + rows.line;
-        const qreal left = std::clamp(x - width / 2, area.left(), area.right() - width);
+        // Kept inside the area, and left-aligned where the text is wider than it.
+        const qreal left = std::max(area.left(), std::min(x - width / 2, area.right() - width));
         painter.drawText(QRectF(left, top, width, rows.line), Qt::AlignCenter, text);
     };
     const qreal scoreAt = scoreX(bars, std::clamp(score, lowestScore(), risk::MaximumScore));
