@@ -1,10 +1,13 @@
 #pragma once
 
 #include "report/BreakdownText.h"
+#include "report/ReportPage.h"
+#include "risk/BodyWeight.h"
 
 #include <QMargins>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class ResultDetails;
@@ -30,14 +33,19 @@ public:
     // The first control in the tab order.
     QWidget* firstControl() const;
 
+    // The ideal-weight window's figures of this run, which the report shows; none by default.
+    void setWeightFigures(std::optional<risk::WeightFigures> figures);
+
 Q_SIGNALS:
     // The status line came or changed: the details may need another size.
     void contentsResized();
 
 public Q_SLOTS:
-    // Asks for a file name, in the documents folder at first, and saves the report there.
+    // Asks for a file name and saves the report there. The dialog offers the report's name in
+    // the folder a report last went to in this run, or in the documents folder at first.
     void SaveAsPdfClick();
-    // Prints the report on the printer chosen in the system print dialog.
+    // Prints the report on the printer chosen in the system print dialog, whose print to a file
+    // offers the name and the folder a save would.
     void PrintClick();
 
 protected:
@@ -54,6 +62,10 @@ private:
     void reportFailure(QWidget* from);
     void enterTable();
     void makeLinesReadable();
+    // Where the report is first offered, saved or printed to a file.
+    QString proposedPath(const QDate& date) const;
+    // What the report shows beside the evaluation: the name typed and the weight figures.
+    ReportExtras reportExtras() const;
 
     std::unique_ptr<Ui::ResultDetails> ui;
     // The result window's, which outlives these details; set by fill().
@@ -61,4 +73,8 @@ private:
     bool m_linesReadable = false;
     // The declared margins around the lines, which give way on a narrow screen.
     QMargins m_contentsMargins;
+    std::optional<risk::WeightFigures> m_weightFigures;
+    // The folder the last report of this run was saved or printed to; kept in memory only, as
+    // the name typed for the report is (in its field).
+    QString m_reportFolder;
 };

@@ -23,7 +23,7 @@ struct PrintResult {
 // chosen, which is replaced only by a complete document. Throws Exception when the print module
 // cannot be loaded from any of the folders, the printer refuses the document or the file cannot
 // be written; an exception from the painting is passed on, with no file left behind.
-PrintResult printDocument(QWidget* parent, const QString& documentName, QPageSize::PageSizeId paper,
+PrintResult printDocument(QWidget* parent, const Document& document, QPageSize::PageSizeId paper,
                           const PaintDocument& paint, const QStringList& folders = moduleFolders());
 
 } // namespace printing

@@ -52,8 +52,8 @@ inline PrintAttempt printToFile(const QString& moduleFolder, const QString& path
         return false;
     });
     try {
-        attempt.result = printing::printDocument(nullptr, QStringLiteral("Report"), QPageSize::A4,
-                                                 paint, {moduleFolder});
+        attempt.result = printing::printDocument(nullptr, {QStringLiteral("Report"), {}, {}},
+                                                 QPageSize::A4, paint, {moduleFolder});
     } catch (const Exception& error) {
         attempt.failure = error.message();
     }

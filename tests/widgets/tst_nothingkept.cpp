@@ -115,7 +115,7 @@ void TestNothingKept::shouldKeepNothingOfADialog()
         });
         if (dialog == Dialog::Print) {
             try {
-                printing::printDocument(nullptr, QStringLiteral("Report"), QPageSize::A4,
+                printing::printDocument(nullptr, {QStringLiteral("Report"), {}, {}}, QPageSize::A4,
                                         [](QPagedPaintDevice&) { return true; },
                                         {QStringLiteral(PRINT_MODULE_FOLDER)});
             } catch (const Exception& error) {

@@ -27,7 +27,7 @@ Attempt print(const QStringList& folders)
     Attempt attempt;
     try {
         attempt.printed = printing::printDocument(
-                              nullptr, QStringLiteral("Report"), QPageSize::A4,
+                              nullptr, {QStringLiteral("Report"), {}, {}}, QPageSize::A4,
                               [&attempt](QPagedPaintDevice&) {
                                   ++attempt.paintings;
                                   return true;

@@ -555,7 +555,7 @@ void TestResultForm::shouldTabFromCloseToDetailsToTheExtension()
         readable = QTest::qWaitFor(
             [&details] { return details.incompleteLine->focusPolicy() == Qt::StrongFocus; });
         ResultFormControls(*modal).close->setFocus();
-        for (int step = 0; step < 13; ++step) {
+        for (int step = 0; step < 14; ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order.append(QApplication::focusWidget()->objectName());
         }
@@ -567,10 +567,10 @@ void TestResultForm::shouldTabFromCloseToDetailsToTheExtension()
     QVERIFY(readable);
     // Every line of the details can be read from the keyboard; the savings are hidden, as there
     // are none with nothing answered.
-    QCOMPARE(order,
-             (QStringList{"Details", "IncompleteLine", "BreakdownTable", "FixedSubtotal",
-                          "ModifiableSubtotal", "LowestScore", "LowestVerdict", "UnansweredHeading",
-                          "Unanswered", "SavingsHeading", "SaveAsPdf", "Print", "BitBtn1"}));
+    QCOMPARE(order, (QStringList{"Details", "IncompleteLine", "BreakdownTable", "FixedSubtotal",
+                                 "ModifiableSubtotal", "LowestScore", "LowestVerdict",
+                                 "UnansweredHeading", "Unanswered", "SavingsHeading",
+                                 "NameOnReport", "SaveAsPdf", "Print", "BitBtn1"}));
 }
 
 void TestResultForm::shouldReadTheRowsToAScreenReader()
