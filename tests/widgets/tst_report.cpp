@@ -452,6 +452,12 @@ void TestReport::shouldTakeThePaperFromTheLocale()
     const QString path = folder.filePath(QStringLiteral("report.pdf"));
     saveReportAsPdf(path, BreakdownText(risk::evaluate({})), ReportDate, paper);
     QCOMPARE(pdfInfo(path, QStringLiteral("Page size")), pageSize);
+    // What the file says of itself, as a print of the report to a file says it.
+    QCOMPARE(pdfInfo(path, QStringLiteral("Title")), QStringLiteral("Pulsora report"));
+    QCOMPARE(pdfInfo(path, QStringLiteral("Creator")), QStringLiteral("Pulsora 1.0.0"));
+    QCOMPARE(reportDocument().title, QStringLiteral("Pulsora report"));
+    QCOMPARE(reportDocument().creator, QStringLiteral("Pulsora 1.0.0"));
+    QVERIFY(!pdfInfo(path, QStringLiteral("CreationDate")).isEmpty());
 }
 
 void TestReport::shouldFindThePaperLocaleAsTheCLibraryDoes_data()
