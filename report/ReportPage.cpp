@@ -104,31 +104,32 @@ public:
         m_top += height;
     }
 
-    // The lines in two columns side by side, the first half on the left, on one page. Each is
-    // painted whole before the next, so that the text reads in their order.
+    // The lines in two columns side by side, the first half on the left, each line under the
+    // one before in its column, all on one page. Each is painted whole before the next, so that
+    // the text reads in their order.
     void twoColumns(const QStringList& lines, const QFont& font)
     {
         m_painter.setFont(font);
-        const qsizetype rows = (lines.size() + 1) / 2;
+        const qsizetype leftCount = (lines.size() + 1) / 2;
         const qreal gap = millimetres(4);
         const qreal width = (m_area.width() - gap) / 2;
-        QList<qreal> heights(rows, 0);
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            heights[i % rows] =
-                std::max(heights[i % rows], textHeight(lines.at(i), width, Qt::AlignLeft));
-        qreal height = 0;
-        for (const qreal row : heights)
-            height += row;
+        QList<qreal> heights;
+        qreal columnHeights[2] = {0, 0};
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            heights.append(textHeight(lines.at(i), width, Qt::AlignLeft));
+            columnHeights[i < leftCount ? 0 : 1] += heights.constLast();
+        }
+        const qreal height = std::max(columnHeights[0], columnHeights[1]);
         if (!makeRoom(height))
             return;
         const qreal top = m_top;
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (i % rows == 0)
+            if (i == 0 || i == leftCount)
                 m_top = top;
-            const qreal left = m_area.left() + (i < rows ? 0 : width + gap);
-            m_painter.drawText(QRectF(left, m_top, width, heights.at(i % rows)), lines.at(i),
+            const qreal left = m_area.left() + (i < leftCount ? 0 : width + gap);
+            m_painter.drawText(QRectF(left, m_top, width, heights.at(i)), lines.at(i),
                                wrapping(Qt::AlignLeft));
-            m_top += heights.at(i % rows);
+            m_top += heights.at(i);
         }
         m_top = top + height;
     }
@@ -550,7 +551,7 @@ bool paintReport(QPagedPaintDevice& device, const BreakdownText& text, const QDa
 
     const int score = text.evaluation().TotalScore;
     page.scale(score);
-    page.skip(0.5);
+    page.skip(1.5);
     if (const QString place = ScoreScale::placeOf(score); !place.isEmpty())
         page.paragraph(place, reportFont(9.5, true));
     page.skip(0.5);
