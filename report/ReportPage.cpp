@@ -84,6 +84,33 @@ public:
             writeText(text, m_area.left(), m_area.width(), Qt::AlignLeft, height);
     }
 
+    // The title on the left and the subtitle on the right of one line, on their common baseline;
+    // one under the other where the paper is too narrow for both.
+    void titleLine(const QString& title, const QFont& titleFont, const QString& subtitle,
+                   const QFont& subtitleFont)
+    {
+        const QFontMetricsF titleMetrics(titleFont, m_painter.device());
+        const QFontMetricsF subtitleMetrics(subtitleFont, m_painter.device());
+        const qreal room = m_area.width() - millimetres(4);
+        if (titleMetrics.horizontalAdvance(title) + subtitleMetrics.horizontalAdvance(subtitle) >
+            room) {
+            paragraph(title, titleFont);
+            paragraph(subtitle, subtitleFont);
+            return;
+        }
+        const qreal height = titleMetrics.height();
+        if (!makeRoom(height))
+            return;
+        const qreal baseline = m_top + titleMetrics.ascent();
+        m_painter.setFont(titleFont);
+        m_painter.drawText(QPointF(m_area.left(), baseline), title);
+        m_painter.setFont(subtitleFont);
+        m_painter.drawText(
+            QPointF(m_area.right() - subtitleMetrics.horizontalAdvance(subtitle), baseline),
+            subtitle);
+        m_top += height;
+    }
+
     // The score on the scale of the verdict bands, as wide as the text. The labels of the bands
     // take a smaller font where the narrowest band would not hold its range in the usual one.
     void scale(int score)
@@ -159,9 +186,9 @@ public:
 
     void table(const BreakdownText& text)
     {
-        const QFont headingFont = reportFont(9.5, true);
-        const QFont bodyFont = reportFont(9.5);
-        const QFont unansweredFont = reportFont(9.5, false, true);
+        const QFont headingFont = reportFont(9, true);
+        const QFont bodyFont = reportFont(9);
+        const QFont unansweredFont = reportFont(9, false, true);
         QStringList headings;
         for (int column = 0; column < BreakdownText::ColumnCount; ++column)
             headings.append(
@@ -194,7 +221,7 @@ public:
             if (question + 1 == risk::FixedFactorCount || question + 1 == risk::QuestionCount)
                 rule(0.3);
             else
-                skip(1.2);
+                skip(0.8);
         }
     }
 
@@ -531,8 +558,7 @@ bool paintReport(QPagedPaintDevice& device, const BreakdownText& text, const QDa
                       device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
     PageWriter page(device, painter, area, footer(), reportFont(8));
 
-    page.paragraph(QStringLiteral("Pulsora"), reportFont(20, true));
-    page.paragraph(subtitle(), reportFont(11));
+    page.titleLine(QStringLiteral("Pulsora"), reportFont(20, true), subtitle(), reportFont(11));
     page.skip(1);
     page.paragraph(dateLine(date), reportFont(9.5));
     if (const QString name = nameLine(extras.name); !name.isEmpty())

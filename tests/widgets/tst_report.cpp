@@ -7,6 +7,7 @@
 #include "report/ReportPage.h"
 #include "text/Exceptions.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -53,6 +54,18 @@ public:
 private:
     rlimit m_previous{};
     void (*m_previousHandler)(int) = nullptr;
+};
+
+// A PDF writer that counts its pages.
+class PageCountingWriter : public QPdfWriter {
+public:
+    using QPdfWriter::QPdfWriter;
+    int pages = 1;
+    bool newPage() override
+    {
+        ++pages;
+        return QPdfWriter::newPage();
+    }
 };
 
 // A PDF writer that takes one page and refuses the next, as a printer that has run out of
@@ -113,6 +126,7 @@ private Q_SLOTS:
     void shouldWriteEveryAnswerAsText();
     void shouldSayWhatTheScoreMeansAndWhoseReportItIs_data();
     void shouldSayWhatTheScoreMeansAndWhoseReportItIs();
+    void shouldTakeOnePageOfLetterWhateverIsLeftOpen();
     void shouldStopWhenTheDeviceRefusesANewPage();
     void shouldTakeThePaperFromTheLocale_data();
     void shouldTakeThePaperFromTheLocale();
@@ -404,6 +418,35 @@ void TestReport::shouldSayWhatTheScoreMeansAndWhoseReportItIs()
     // The version at the foot: the last text of the page.
     static const QRegularExpression footer(QStringLiteral("Pulsora \\d+\\.\\d+\\.\\d+ ?$"));
     QVERIFY2(page.contains(footer), qPrintable(page.right(40)));
+}
+
+// Each question left open adds a line of what to answer first, each answer that is not the
+// lowest a line of savings, and the longest answers take two lines of the table: every mix of
+// them, with the longest name and the weight figures, on the shorter of the two sheets.
+void TestReport::shouldTakeOnePageOfLetterWhateverIsLeftOpen()
+{
+    const risk::Answers longest =
+        oracle::toAnswers(oracle::expected().scenario("the longest answers").answers);
+    const ReportExtras extras{QString(LongestReportName, QLatin1Char('W')),
+                              risk::WeightFigures{172, 65.2, 88.4}};
+    // The longest date in English.
+    const QDate date(2026, 9, 30);
+    QStringList overflowing;
+    for (int open = 0; open < 1 << risk::QuestionCount; ++open) {
+        risk::Answers answers = longest;
+        for (std::size_t question = 0; question < risk::QuestionCount; ++question) {
+            if (open & (1 << question))
+                answers[question] = _;
+        }
+        QBuffer file;
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        PageCountingWriter writer(&file);
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        QVERIFY(paintReport(writer, BreakdownText(risk::evaluate(answers)), date, extras));
+        if (writer.pages != 1)
+            overflowing.append(QStringLiteral("open: %1").arg(open, 9, 2, QLatin1Char('0')));
+    }
+    QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QStringLiteral(", "))));
 }
 
 void TestReport::shouldStopWhenTheDeviceRefusesANewPage()
