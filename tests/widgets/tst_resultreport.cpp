@@ -4,6 +4,7 @@
 #include "ResultFormControls.h"
 #include "forms/ReportStatus.h"
 #include "forms/ResultUnit.h"
+#include "report/ReportPage.h"
 #include "risk/Evaluation.h"
 #include "shell/Application.h"
 
@@ -71,6 +72,7 @@ Seen pressReportButton(QPushButton* ResultDetailsControls::*button, const QStrin
 // null), presses Save as PDF... and saves to the path (or cancels, for an empty one).
 struct Saving {
     QString nameShown;    // what the name field held when the details opened
+    int nameLength = 0;   // the most the name field takes
     QString proposedFile; // what the file dialog offered
 };
 Saving saveWithName(TVerdictForm& form, const risk::Evaluation& evaluation, const QString& name,
@@ -92,6 +94,7 @@ Saving saveWithName(TVerdictForm& form, const risk::Evaluation& evaluation, cons
             ResultFormControls(*modal).details->click();
             auto* field = modal->findChild<QLineEdit*>(QStringLiteral("NameOnReport"));
             saving.nameShown = field->text();
+            saving.nameLength = field->maxLength();
             if (!name.isNull())
                 field->setText(name);
             QMetaObject::invokeMethod(ResultDetailsControls(*modal).saveAsPdf, &QPushButton::click,
@@ -186,6 +189,8 @@ void TestResultReport::shouldPutTheNameAndFiguresOnTheReportAndKeepThemForTheRun
     const Saving cancelled = saveWithName(form, evaluation, QString(), {});
 
     QCOMPARE(opened.nameShown, QString());
+    // The field takes no more than the report shows.
+    QCOMPARE(opened.nameLength, LongestReportName);
     const QString today = QDate::currentDate().toString(Qt::ISODate);
     QCOMPARE(opened.proposedFile,
              QDir::home().filePath(QStringLiteral("Documents/pulsora-%1.pdf").arg(today)));
