@@ -22,9 +22,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
@@ -448,13 +450,29 @@ void ResultDetails::reportFailure(QWidget* from)
     Q_EMIT contentsResized();
 }
 
+void ResultDetails::setWeightFigures(std::optional<risk::WeightFigures> figures)
+{
+    m_weightFigures = figures;
+}
+
+QString ResultDetails::proposedPath(const QDate& date) const
+{
+    const bool known = !m_reportFolder.isEmpty() && QDir(m_reportFolder).exists();
+    return proposedReportPath(known ? m_reportFolder : documentsFolder(), date);
+}
+
+ReportExtras ResultDetails::reportExtras() const
+{
+    return {ui->NameOnReport->text(), m_weightFigures};
+}
+
 void ResultDetails::SaveAsPdfClick()
 {
     if (!m_text)
         return;
     const QDate today = QDate::currentDate();
-    QFileDialog dialog(window(), tr("Save the report as PDF"),
-                       proposedReportPath(documentsFolder(), today), tr("PDF files (*.pdf)"));
+    QFileDialog dialog(window(), tr("Save the report as PDF"), proposedPath(today),
+                       tr("PDF files (*.pdf)"));
     dialog.setObjectName(QStringLiteral("SaveReportDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -465,12 +483,13 @@ void ResultDetails::SaveAsPdfClick()
     }
     const QString path = dialog.selectedFiles().constFirst();
     try {
-        saveReportAsPdf(path, *m_text, today, paperSizeFor(paperLocale()));
+        saveReportAsPdf(path, *m_text, today, paperSizeFor(paperLocale()), reportExtras());
     } catch (...) {
         // The message box of the default handler says it too.
         reportFailure(ui->SaveAsPdf);
         throw;
     }
+    m_reportFolder = QFileInfo(path).absolutePath();
     report(ui->SaveAsPdf, ReportStatus::saved(path, QDir::homePath()));
 }
 
@@ -480,16 +499,20 @@ void ResultDetails::PrintClick()
         return;
     const BreakdownText& text = *m_text;
     const QDate today = QDate::currentDate();
+    const ReportExtras extras = reportExtras();
+    const ReportDocument document = reportDocument();
     printing::PrintResult printed;
     try {
-        printed =
-            printing::printDocument(window(), tr("Pulsora report"), paperSizeFor(paperLocale()),
-                                    [&text, today](QPagedPaintDevice& printer) {
-                                        return paintReport(printer, text, today);
-                                    });
+        printed = printing::printDocument(
+            window(), {document.title, document.creator, proposedPath(today)},
+            paperSizeFor(paperLocale()), [&text, today, &extras](QPagedPaintDevice& printer) {
+                return paintReport(printer, text, today, extras);
+            });
     } catch (...) {
         reportFailure(ui->Print);
         throw;
     }
+    if (!printed.outputFile.isEmpty())
+        m_reportFolder = QFileInfo(printed.outputFile).absolutePath();
     report(ui->Print, ReportStatus::printed(printed, QDir::homePath()));
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "report/BreakdownText.h"
+#include "report/ReportPage.h"
+#include "risk/BodyWeight.h"
 
 #include <QMargins>
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 class DropDownList;
 
@@ -35,14 +38,19 @@ public:
     // The first control in the tab order.
     QWidget* firstControl() const;
 
+    // The ideal-weight window's figures of this run, which the report shows; none by default.
+    void setWeightFigures(std::optional<risk::WeightFigures> figures);
+
 Q_SIGNALS:
     // The status line came or changed: the details may need another size.
     void contentsResized();
 
 public Q_SLOTS:
-    // Asks for a file name, in the documents folder at first, and saves the report there.
+    // Asks for a file name and saves the report there. The dialog offers the report's name in
+    // the folder a report last went to in this run, or in the documents folder at first.
     void SaveAsPdfClick();
-    // Prints the report on the printer chosen in the system print dialog.
+    // Prints the report on the printer chosen in the system print dialog, whose print to a file
+    // offers the name and the folder a save would.
     void PrintClick();
     // Sets the trial lists back to the user's own answers and takes the trial away.
     void BackToMyAnswersClick();
@@ -68,6 +76,10 @@ private:
     void setTrialLine(const QString& line);
 
     static constexpr std::size_t TrialListCount = risk::QuestionCount - risk::FixedFactorCount;
+    // Where the report is first offered, saved or printed to a file.
+    QString proposedPath(const QDate& date) const;
+    // What the report shows beside the evaluation: the name typed and the weight figures.
+    ReportExtras reportExtras() const;
 
     std::unique_ptr<Ui::ResultDetails> ui;
     // The result window's, which outlives these details; set by fill().
@@ -85,4 +97,8 @@ private:
     bool m_settingTrialLists = false;
     // The list a trial was last announced on.
     QWidget* m_trialAnnouncedOn = nullptr;
+    std::optional<risk::WeightFigures> m_weightFigures;
+    // The folder the last report of this run was saved or printed to; kept in memory only, as
+    // the name typed for the report is (in its field).
+    QString m_reportFolder;
 };

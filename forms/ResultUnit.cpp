@@ -124,6 +124,13 @@ void TVerdictForm::CopyResult()
     QGuiApplication::clipboard()->setText(copied);
 }
 
+void TVerdictForm::setWeightFigures(std::optional<risk::WeightFigures> figures)
+{
+    m_weightFigures = figures;
+    if (m_details)
+        m_details->setWeightFigures(figures);
+}
+
 void TVerdictForm::DetailsToggled()
 {
     showDetails(ui->Details->isChecked());
@@ -138,6 +145,7 @@ void TVerdictForm::showDetails(bool open)
         m_details->hide();
         m_layout->addWidget(m_details);
         m_details->fill(*m_text);
+        m_details->setWeightFigures(m_weightFigures);
         setTabOrder(ui->Details, m_details->firstControl());
         bindHandler(m_details, &ResultDetails::contentsResized, this,
                     &TVerdictForm::detailsResized);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "risk/BodyWeight.h"
 #include "shell/ModalForm.h"
 
 #include <QPoint>
 #include <QRect>
 #include <memory>
+#include <optional>
 
 class BreakdownText;
 class QVBoxLayout;
@@ -31,6 +33,8 @@ public:
     void fill(const risk::Evaluation& evaluation);
     // Fills the window, then shows it modally with its details closed.
     void present(const risk::Evaluation& evaluation);
+    // The ideal-weight window's figures of this run, for the report; none by default.
+    void setWeightFigures(std::optional<risk::WeightFigures> figures);
 
 public Q_SLOTS:
     // Puts the score line and the verdict on the clipboard, one line each, and the breakdown
@@ -60,6 +64,7 @@ private:
 
     std::unique_ptr<Ui::TVerdictForm> ui;
     std::unique_ptr<BreakdownText> m_text;
+    std::optional<risk::WeightFigures> m_weightFigures;
     // Built when the details are first opened.
     ResultDetails* m_details = nullptr;
     QVBoxLayout* m_layout = nullptr;

@@ -44,12 +44,14 @@ void printToFile(QPrinter& printer, const printing::PaintDocument& paint,
     result.outcome = printing::Outcome::Printed;
 }
 
-void printWithDialog(QWidget* parent, const QString& documentName, QPageSize::PageSizeId paper,
-                     const printing::PaintDocument& paint, printing::EntryResult& result);
+void printWithDialog(QWidget* parent, const printing::Document& document,
+                     QPageSize::PageSizeId paper, const printing::PaintDocument& paint,
+                     printing::EntryResult& result);
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT void pulsoraPrintReport2(QWidget* parent, const QString& documentName,
+extern "C" Q_DECL_EXPORT void pulsoraPrintReport3(QWidget* parent,
+                                                  const printing::Document& document,
                                                   QPageSize::PageSizeId paper,
                                                   const printing::PaintDocument& paint,
                                                   printing::EntryResult& result)
@@ -58,7 +60,7 @@ extern "C" Q_DECL_EXPORT void pulsoraPrintReport2(QWidget* parent, const QString
     // Nothing may be thrown across this C entry: a failure of Qt's own (out of memory) becomes a
     // refusal the program reports.
     try {
-        printWithDialog(parent, documentName, paper, paint, result);
+        printWithDialog(parent, document, paper, paint, result);
     } catch (...) {
         result.outcome = result.outputFile.isEmpty() ? printing::Outcome::Refused
                                                      : printing::Outcome::NotWritten;
@@ -69,12 +71,23 @@ extern "C" Q_DECL_EXPORT void pulsoraPrintReport2(QWidget* parent, const QString
 
 namespace {
 
-void printWithDialog(QWidget* parent, const QString& documentName, QPageSize::PageSizeId paper,
-                     const printing::PaintDocument& paint, printing::EntryResult& result)
+void printWithDialog(QWidget* parent, const printing::Document& document,
+                     QPageSize::PageSizeId paper, const printing::PaintDocument& paint,
+                     printing::EntryResult& result)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(documentName);
+    // The document name is the job's name on a printer and the title of a file printed to.
+    printer.setDocName(document.title);
+    printer.setCreator(document.creator);
     printer.setPageSize(QPageSize(paper));
+    // The dialog offers the file it is given for a print to a file. Given as a PDF file's name
+    // it also makes the file the printer, in place of the system's default printer: the format
+    // goes back to the printer's, which keeps the name. With no printer to go back to, the file
+    // is the one printer the dialog offers anyway.
+    if (!document.proposedFile.isEmpty()) {
+        printer.setOutputFileName(document.proposedFile);
+        printer.setOutputFormat(QPrinter::NativeFormat);
+    }
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("PrintDialog"));
     // The report is printed whole (one page of A4 or Letter): there is no range to choose.
@@ -92,4 +105,4 @@ void printWithDialog(QWidget* parent, const QString& documentName, QPageSize::Pa
 } // namespace
 
 // The program calls the entry through this type: a signature changed here alone must not build.
-static_assert(std::is_same_v<decltype(&pulsoraPrintReport2), printing::Entry>);
+static_assert(std::is_same_v<decltype(&pulsoraPrintReport3), printing::Entry>);

@@ -28,19 +28,29 @@ struct EntryResult {
     QString failure;    // why the file was not written, for NotWritten
 };
 
+// What the document says of itself: its title (the printer's document name, and the title in
+// the properties of a file printed to), the program that made it, and the file a print to a
+// file is first offered under.
+struct Document {
+    QString title;
+    QString creator;
+    QString proposedFile;
+};
+
 // Paints the document on the printer; false when the printer refuses to be painted on. The one
 // the module is handed never throws: printDocument() catches what the painting throws on the
 // program's side, so that no exception crosses the module's C entry.
 using PaintDocument = std::function<bool(QPagedPaintDevice& printer)>;
 
 // The module's one entry: asks for a printer with the system print dialog, offering the paper
-// given, then paints the document on it. A print to a file is written beside the file under
-// another name and takes the file's name only once it is complete.
-using Entry = void (*)(QWidget* parent, const QString& documentName, QPageSize::PageSizeId paper,
+// given and, for a print to a file, the document's proposed file, then paints the document on
+// it. A print to a file is written beside the file under another name and takes the file's name
+// only once it is complete.
+using Entry = void (*)(QWidget* parent, const Document& document, QPageSize::PageSizeId paper,
                        const PaintDocument& paint, EntryResult& result);
 
 // Named after its signature's version: a module of an older build, whose entry took other
 // arguments, is then refused as not found instead of being called wrongly.
-inline constexpr char EntryName[] = "pulsoraPrintReport2";
+inline constexpr char EntryName[] = "pulsoraPrintReport3";
 
 } // namespace printing

@@ -41,7 +41,7 @@ QStringList moduleFolders()
     return {program, QDir(program).filePath(QString::fromLatin1(build::PrintModuleFolder))};
 }
 
-PrintResult printDocument(QWidget* parent, const QString& documentName, QPageSize::PageSizeId paper,
+PrintResult printDocument(QWidget* parent, const Document& document, QPageSize::PageSizeId paper,
                           const PaintDocument& paint, const QStringList& folders)
 {
     const Entry entry = loadEntry(folders);
@@ -56,7 +56,7 @@ PrintResult printDocument(QWidget* parent, const QString& documentName, QPageSiz
         }
     };
     EntryResult result;
-    entry(parent, documentName, paper, guarded, result);
+    entry(parent, document, paper, guarded, result);
     if (thrown)
         std::rethrow_exception(thrown);
     switch (result.outcome) {

@@ -19,11 +19,12 @@ struct PrintResult {
     QString outputFile; // the file written when the user printed to a file; empty for a printer
 };
 
-// Shows the system print dialog and prints the document on the printer chosen, or into the file
+// Shows the system print dialog, whose print to a file offers the document's proposed file, and
+// prints the document, under its title and creator, on the printer chosen, or into the file
 // chosen, which is replaced only by a complete document. Throws Exception when the print module
 // cannot be loaded from any of the folders, the printer refuses the document or the file cannot
 // be written; an exception from the painting is passed on, with no file left behind.
-PrintResult printDocument(QWidget* parent, const QString& documentName, QPageSize::PageSizeId paper,
+PrintResult printDocument(QWidget* parent, const Document& document, QPageSize::PageSizeId paper,
                           const PaintDocument& paint, const QStringList& folders = moduleFolders());
 
 } // namespace printing

@@ -1,5 +1,6 @@
 #include "report/PdfReport.h"
 
+#include "BuildSettings.h"
 #include "report/ReportFonts.h"
 #include "report/ReportPage.h"
 #include "text/Exceptions.h"
@@ -33,11 +34,20 @@ QString proposedReportPath(const QString& folder, const QDate& date)
     return QDir(folder).filePath(QStringLiteral("pulsora-%1.pdf").arg(date.toString(Qt::ISODate)));
 }
 
+ReportDocument reportDocument()
+{
+    //: The report's title in its file's properties, shown by PDF readers, and the name of the
+    //: print job
+    return {PdfReport::tr("Pulsora report"),
+            QStringLiteral("Pulsora %1").arg(QString::fromLatin1(build::Version))};
+}
+
 void saveReportAsPdf(const QString& path, const BreakdownText& text, const QDate& date,
-                     QPageSize::PageSizeId paper)
+                     QPageSize::PageSizeId paper, const ReportExtras& extras)
 {
     // Before anything is written: a report of black boxes is no report.
-    if (const QString failure = reportFontFailure(reportTexts(text, date)); !failure.isEmpty())
+    if (const QString failure = reportFontFailure(reportTexts(text, date, extras));
+        !failure.isEmpty())
         throw saveFailure(path, failure);
     // QSaveFile writes to a temporary file in the same folder and renames it on commit; it
     // removes the temporary file when the writing fails or is given up.
@@ -55,10 +65,10 @@ void saveReportAsPdf(const QString& path, const BreakdownText& text, const QDate
     {
         QPdfWriter writer(&file);
         writer.setPageSize(QPageSize(paper));
-        //: The title in the PDF file's properties, shown by PDF readers
-        writer.setTitle(PdfReport::tr("Pulsora: cardiovascular risk"));
-        writer.setCreator(QStringLiteral("Pulsora"));
-        painted = paintReport(writer, text, date);
+        const ReportDocument document = reportDocument();
+        writer.setTitle(document.title);
+        writer.setCreator(document.creator);
+        painted = paintReport(writer, text, date, extras);
     }
     if (!painted) {
         file.cancelWriting();

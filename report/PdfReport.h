@@ -1,13 +1,24 @@
 #pragma once
 
+#include "report/ReportPage.h"
+
 #include <QPageSize>
 #include <QString>
 
 class BreakdownText;
 class QDate;
 
-// The name a report is first offered under: pulsora-YYYY-MM-DD.pdf in the folder given.
+// The name a report is first offered under, saved or printed to a file: pulsora-YYYY-MM-DD.pdf
+// in the folder given.
 QString proposedReportPath(const QString& folder, const QDate& date);
+
+// What a report says of itself in the properties of its file, or to the printer: the same for
+// a report saved as PDF and one printed. The file's creation date is the time it was written.
+struct ReportDocument {
+    QString title;
+    QString creator; // the program and its version
+};
+ReportDocument reportDocument();
 
 // Writes the report as a PDF file on the paper given: one page of A4 or Letter, more of smaller
 // paper. The file is written beside its name under another and takes the name only once it is
@@ -15,4 +26,4 @@ QString proposedReportPath(const QString& folder, const QDate& date);
 // refuses) leaves no half-written file; it throws Exception with a message that says what went
 // wrong.
 void saveReportAsPdf(const QString& path, const BreakdownText& text, const QDate& date,
-                     QPageSize::PageSizeId paper);
+                     QPageSize::PageSizeId paper, const ReportExtras& extras = {});

@@ -1,7 +1,10 @@
 #include "report/ReportPage.h"
 
+#include "BuildSettings.h"
 #include "report/BreakdownText.h"
 #include "report/ReportFonts.h"
+#include "report/ScoreScale.h"
+#include "risk/Evaluation.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -11,6 +14,7 @@
 #include <QPainter>
 #include <QTextOption>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -21,6 +25,7 @@ class ReportPage {
 };
 
 constexpr qreal MillimetresPerInch = 25.4;
+constexpr qreal PointsPerInch = 72;
 // The share of the table's width each column takes, in column order, on paper wide enough for
 // the number columns' headings.
 constexpr qreal ColumnShares[BreakdownText::ColumnCount] = {0.34, 0.44, 0.11, 0.11};
@@ -39,12 +44,27 @@ QFont reportFont(qreal points, bool bold = false, bool italic = false)
 // A4 or Letter (an A6 card, an envelope picked in the print dialog) cuts nothing off.
 class PageWriter {
 public:
-    PageWriter(QPagedPaintDevice& device, QPainter& painter, const QRectF& area)
+    // The footer is painted at the bottom of every page, below the area the pieces take.
+    PageWriter(QPagedPaintDevice& device, QPainter& painter, const QRectF& area,
+               const QString& footer, const QFont& footerFont)
         : m_device(device)
         , m_painter(painter)
         , m_area(area)
         , m_top(area.top())
-    {}
+        , m_footer(footer)
+        , m_footerFont(footerFont)
+    {
+        m_painter.setFont(m_footerFont);
+        m_footerHeight = textHeight(m_footer, m_area.width(), Qt::AlignLeft);
+        m_area.setBottom(m_area.bottom() - m_footerHeight - millimetres(FooterSpaceMm));
+    }
+
+    // Paints the footer of the last page; nothing more is painted after.
+    void finish()
+    {
+        if (!m_refused)
+            writeFooter();
+    }
 
     // False once the device has refused a new page; nothing more is painted then.
     bool succeeded() const { return !m_refused; }
@@ -62,6 +82,83 @@ public:
         const qreal height = textHeight(text, m_area.width(), Qt::AlignLeft);
         if (makeRoom(height))
             writeText(text, m_area.left(), m_area.width(), Qt::AlignLeft, height);
+    }
+
+    // The title on the left and the subtitle on the right of one line, on their common baseline;
+    // one under the other where the paper is too narrow for both.
+    void titleLine(const QString& title, const QFont& titleFont, const QString& subtitle,
+                   const QFont& subtitleFont)
+    {
+        const QFontMetricsF titleMetrics(titleFont, m_painter.device());
+        const QFontMetricsF subtitleMetrics(subtitleFont, m_painter.device());
+        const qreal room = m_area.width() - millimetres(4);
+        if (titleMetrics.horizontalAdvance(title) + subtitleMetrics.horizontalAdvance(subtitle) >
+            room) {
+            paragraph(title, titleFont);
+            paragraph(subtitle, subtitleFont);
+            return;
+        }
+        const qreal height = titleMetrics.height();
+        if (!makeRoom(height))
+            return;
+        const qreal baseline = m_top + titleMetrics.ascent();
+        m_painter.setFont(titleFont);
+        m_painter.drawText(QPointF(m_area.left(), baseline), title);
+        m_painter.setFont(subtitleFont);
+        m_painter.drawText(
+            QPointF(m_area.right() - subtitleMetrics.horizontalAdvance(subtitle), baseline),
+            subtitle);
+        m_top += height;
+    }
+
+    // The score on the scale of the verdict bands, as wide as the text. The labels of the bands
+    // take a smaller font where the narrowest band would not hold its range in the usual one.
+    void scale(int score)
+    {
+        const qreal narrowest = m_area.width() * narrowestBandShare();
+        qreal points = 8;
+        QFont font = scaleFont(points);
+        while (points > 5 && widestBandLabel(font) + millimetres(1) > narrowest) {
+            points -= 0.5;
+            font = scaleFont(points);
+        }
+        const qreal height = ScoreScale::height(font, false);
+        if (!makeRoom(height))
+            return;
+        // Black on white on any desktop, so that the steps of grey survive greyscale print.
+        ScoreScale::paint(m_painter, QRectF(m_area.left(), m_top, m_area.width(), height),
+                          {Qt::black, Qt::white, font}, score);
+        m_top += height;
+    }
+
+    // The lines in two columns side by side, the first half on the left, each line under the
+    // one before in its column, all on one page. Each is painted whole before the next, so that
+    // the text reads in their order.
+    void twoColumns(const QStringList& lines, const QFont& font)
+    {
+        m_painter.setFont(font);
+        const qsizetype leftCount = (lines.size() + 1) / 2;
+        const qreal gap = millimetres(4);
+        const qreal width = (m_area.width() - gap) / 2;
+        QList<qreal> heights;
+        qreal columnHeights[2] = {0, 0};
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            heights.append(textHeight(lines.at(i), width, Qt::AlignLeft));
+            columnHeights[i < leftCount ? 0 : 1] += heights.constLast();
+        }
+        const qreal height = std::max(columnHeights[0], columnHeights[1]);
+        if (!makeRoom(height))
+            return;
+        const qreal top = m_top;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i == 0 || i == leftCount)
+                m_top = top;
+            const qreal left = m_area.left() + (i < leftCount ? 0 : width + gap);
+            m_painter.drawText(QRectF(left, m_top, width, heights.at(i)), lines.at(i),
+                               wrapping(Qt::AlignLeft));
+            m_top += heights.at(i);
+        }
+        m_top = top + height;
     }
 
     // A rule and the paragraph under it, on one page.
@@ -89,9 +186,9 @@ public:
 
     void table(const BreakdownText& text)
     {
-        const QFont headingFont = reportFont(9.5, true);
-        const QFont bodyFont = reportFont(9.5);
-        const QFont unansweredFont = reportFont(9.5, false, true);
+        const QFont headingFont = reportFont(9, true);
+        const QFont bodyFont = reportFont(9);
+        const QFont unansweredFont = reportFont(9, false, true);
         QStringList headings;
         for (int column = 0; column < BreakdownText::ColumnCount; ++column)
             headings.append(
@@ -124,12 +221,51 @@ public:
             if (question + 1 == risk::FixedFactorCount || question + 1 == risk::QuestionCount)
                 rule(0.3);
             else
-                skip(1.2);
+                skip(0.8);
         }
     }
 
 private:
     static constexpr qreal RuleSpaceMm = 1.5;
+    static constexpr qreal FooterSpaceMm = 3;
+
+    // The scale measures its rows with the font's own metrics, which for a size in points are
+    // the screen's: sized in the device's pixels, the font measures the same on the screen as
+    // it paints on the page.
+    QFont scaleFont(qreal points) const
+    {
+        QFont font = reportFont(points);
+        font.setPixelSize(qRound(points * m_painter.device()->logicalDpiY() / PointsPerInch));
+        return font;
+    }
+
+    // The narrowest band's share of the scale, and the widest label a band carries.
+    static qreal narrowestBandShare()
+    {
+        const auto& bands = risk::scoreBands();
+        const auto narrowest = std::min_element(
+            bands.begin(), bands.end(), [](const risk::ScoreBand& a, const risk::ScoreBand& b) {
+                return a.highest - a.lowest < b.highest - b.lowest;
+            });
+        const int steps = risk::MaximumScore - bands.front().lowest + 1;
+        return static_cast<qreal>(narrowest->highest - narrowest->lowest + 1) / steps;
+    }
+    static qreal widestBandLabel(const QFont& font)
+    {
+        const QFontMetricsF metrics(font);
+        qreal widest = 0;
+        for (int band = 0; band < static_cast<int>(risk::BandCount); ++band)
+            widest = std::max(widest, metrics.horizontalAdvance(ScoreScale::bandLabel(band)));
+        return widest;
+    }
+
+    void writeFooter()
+    {
+        m_painter.setFont(m_footerFont);
+        m_painter.drawText(QRectF(m_area.left(), m_area.bottom() + millimetres(FooterSpaceMm),
+                                  m_area.width(), m_footerHeight),
+                           m_footer, wrapping(Qt::AlignLeft));
+    }
 
     qreal ruleHeight() const { return millimetres(2 * RuleSpaceMm); }
     qreal padding() const { return millimetres(1.5); }
@@ -212,6 +348,7 @@ private:
             return false;
         if (m_top + height <= m_area.bottom() || m_top <= m_area.top())
             return true;
+        writeFooter();
         if (!m_device.newPage()) {
             m_refused = true;
             return false;
@@ -246,6 +383,9 @@ private:
     int m_page = 0;
     qreal m_columnWidths[BreakdownText::ColumnCount] = {};
     bool m_refused = false;
+    QString m_footer;
+    QFont m_footerFont;
+    qreal m_footerHeight = 0;
 };
 
 QString subtitle()
@@ -260,10 +400,26 @@ QString dateLine(const QDate& date)
     return ReportPage::tr("Date: %1").arg(QLocale().toString(date, QLocale::LongFormat));
 }
 
+// Empty for no name: the report then has no name line.
+QString nameLine(const QString& name)
+{
+    const QString trimmed = name.trimmed().left(LongestReportName);
+    if (trimmed.isEmpty())
+        return {};
+    //: %1: the name the user typed for the report, as typed
+    return ReportPage::tr("Name: %1").arg(trimmed);
+}
+
 QString reminder()
 {
     return ReportPage::tr("This score is only an indicative estimate, not a diagnosis. "
                           "Whatever it says, regular visits to your doctor matter.");
+}
+
+QString footer()
+{
+    //: The report's footer. %1: the program's version
+    return ReportPage::tr("Pulsora %1").arg(QString::fromLatin1(build::Version));
 }
 
 QString bullet()
@@ -271,16 +427,96 @@ QString bullet()
     return QStringLiteral("\u2022 ");
 }
 
+// A weight or an index with one decimal, a height without one when it is whole.
+QString decimal(double value)
+{
+    return QLocale().toString(value, 'f', 1);
+}
+QString centimetres(double value)
+{
+    return QLocale().toString(value, 'f', value == std::round(value) ? 0 : 1);
+}
+
+QString categoryName(risk::BmiCategory category)
+{
+    switch (category) {
+    case risk::BmiCategory::Underweight:
+        //: The category of a body mass index below 18.5
+        return ReportPage::tr("underweight");
+    case risk::BmiCategory::Healthy:
+        //: The category of a body mass index from 18.5 to 24.9
+        return ReportPage::tr("healthy weight");
+    case risk::BmiCategory::Overweight:
+        //: The category of a body mass index from 25 to 29.9
+        return ReportPage::tr("overweight");
+    case risk::BmiCategory::Obese:
+        //: The category of a body mass index of 30 and above
+        return ReportPage::tr("obese");
+    }
+    return {};
+}
+
+// The weight figures of this run, one line each; nothing when there are none. The index and its
+// category only where a current weight was typed.
+QStringList weightLines(const std::optional<risk::WeightFigures>& figures)
+{
+    if (!figures)
+        return {};
+    //: %1: the height in cm, %2: the ideal weight for it in kg
+    QStringList lines{ReportPage::tr("Height: %1 cm. Ideal weight by the Lorentz formula: %2 kg.")
+                          .arg(centimetres(figures->heightCm), decimal(figures->idealKg))};
+    if (figures->currentKg) {
+        const double index = risk::bodyMassIndex(*figures->currentKg, figures->heightCm);
+        //: %1: the weight in kg, %2: the body mass index, %3: its category ("overweight")
+        lines.append(ReportPage::tr("Current weight: %1 kg. Body mass index: %2 (%3).")
+                         .arg(decimal(*figures->currentKg), decimal(index),
+                              categoryName(risk::bmiCategory(index))));
+    }
+    const risk::WeightRange healthy = risk::healthyRange(figures->heightCm);
+    //: %1 and %2: the lowest and highest healthy body mass index; %3 and %4: the weights in kg
+    //: they give for this height
+    lines.append(ReportPage::tr("A healthy body mass index, %1 to %2, is a weight of %3 to %4 kg "
+                                "at this height.")
+                     .arg(decimal(18.5), decimal(24.9), decimal(healthy.lowestKg),
+                          decimal(healthy.highestKg)));
+    return lines;
+}
+
+QString weightHeading()
+{
+    //: The heading of the weight figures on the report
+    return ReportPage::tr("Weight");
+}
+
+QStringList keyLines()
+{
+    QStringList lines;
+    for (int band = 0; band < static_cast<int>(risk::BandCount); ++band)
+        lines.append(ScoreScale::keyLine(band));
+    return lines;
+}
+
+QStringList scaleLabels(int score)
+{
+    QStringList labels{QString::number(score)};
+    for (int band = 0; band < static_cast<int>(risk::BandCount); ++band)
+        labels.append(ScoreScale::bandLabel(band));
+    return labels;
+}
+
 } // namespace
 
-QString reportTexts(const BreakdownText& text, const QDate& date)
+QString reportTexts(const BreakdownText& text, const QDate& date, const ReportExtras& extras)
 {
+    const int score = text.evaluation().TotalScore;
     QStringList pieces{QStringLiteral("Pulsora"),
                        subtitle(),
                        dateLine(date),
+                       nameLine(extras.name),
                        text.incompleteLine(),
                        text.scoreLine(),
                        text.verdict(),
+                       ScoreScale::placeOf(score),
                        text.fixedSubtotal(),
                        text.modifiableSubtotal(),
                        text.lowestScore(),
@@ -288,9 +524,17 @@ QString reportTexts(const BreakdownText& text, const QDate& date)
                        text.unansweredHeading(),
                        text.savingsHeading(),
                        bullet(),
-                       reminder()};
+                       ScoreScale::whatTheScoreIsNot(),
+                       reminder(),
+                       footer()};
+    pieces += scaleLabels(score);
+    pieces += keyLines();
     pieces += text.unanswered();
     pieces += text.savings();
+    if (extras.weight) {
+        pieces.append(weightHeading());
+        pieces += weightLines(extras.weight);
+    }
     for (int column = 0; column < BreakdownText::ColumnCount; ++column) {
         const auto which = static_cast<BreakdownText::Column>(column);
         pieces.append(BreakdownText::columnHeading(which));
@@ -300,9 +544,10 @@ QString reportTexts(const BreakdownText& text, const QDate& date)
     return pieces.join(QString());
 }
 
-bool paintReport(QPagedPaintDevice& device, const BreakdownText& text, const QDate& date)
+bool paintReport(QPagedPaintDevice& device, const BreakdownText& text, const QDate& date,
+                 const ReportExtras& extras)
 {
-    requireReportFont(reportTexts(text, date));
+    requireReportFont(reportTexts(text, date, extras));
     device.setPageMargins(QMarginsF(20, 16, 20, 16), QPageLayout::Millimeter);
     QPainter painter;
     if (!painter.begin(&device))
@@ -311,50 +556,62 @@ bool paintReport(QPagedPaintDevice& device, const BreakdownText& text, const QDa
     painter.setPen(Qt::black);
     const QRectF area(QPointF(0, 0),
                       device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
-    PageWriter page(device, painter, area);
+    PageWriter page(device, painter, area, footer(), reportFont(8));
 
-    page.paragraph(QStringLiteral("Pulsora"), reportFont(22, true));
-    page.paragraph(subtitle(), reportFont(12));
+    page.titleLine(QStringLiteral("Pulsora"), reportFont(20, true), subtitle(), reportFont(11));
     page.skip(1);
-    page.paragraph(dateLine(date), reportFont(10));
+    page.paragraph(dateLine(date), reportFont(9.5));
+    if (const QString name = nameLine(extras.name); !name.isEmpty())
+        page.paragraph(name, reportFont(9.5, true));
     page.rule(0.5);
-    page.skip(2);
+    page.skip(1);
     // A score with questions left open is no full picture: the doctor reads so first.
     if (const QString incomplete = text.incompleteLine(); !incomplete.isEmpty()) {
-        page.paragraph(incomplete, reportFont(11, true));
-        page.skip(2);
+        page.paragraph(incomplete, reportFont(10, true));
+        page.skip(1.5);
     }
-    page.paragraph(text.scoreLine(), reportFont(14, true));
-    page.skip(1);
-    page.paragraph(text.verdict(), reportFont(12));
-    page.skip(6);
+    page.paragraph(text.scoreLine(), reportFont(13, true));
+    page.skip(0.5);
+    page.paragraph(text.verdict(), reportFont(11));
+    page.skip(2);
+
+    const int score = text.evaluation().TotalScore;
+    page.scale(score);
+    page.skip(1.5);
+    if (const QString place = ScoreScale::placeOf(score); !place.isEmpty())
+        page.paragraph(place, reportFont(9.5, true));
+    page.skip(0.5);
+    page.twoColumns(keyLines(), reportFont(8));
+    page.skip(4);
 
     page.table(text);
-    page.skip(1);
-    page.paragraph(text.fixedSubtotal(), reportFont(10));
-    page.skip(1);
-    page.paragraph(text.modifiableSubtotal(), reportFont(10));
-    page.skip(5);
-
-    page.paragraph(text.lowestScore(), reportFont(10, true));
-    page.skip(1);
-    page.paragraph(text.lowestVerdict(), reportFont(10));
+    page.paragraph(text.fixedSubtotal(), reportFont(9));
+    page.paragraph(text.modifiableSubtotal(), reportFont(9));
     page.skip(3);
+
+    page.paragraph(text.lowestScore(), reportFont(9, true));
+    page.paragraph(text.lowestVerdict(), reportFont(9));
+    page.skip(2);
     if (const QString heading = text.unansweredHeading(); !heading.isEmpty()) {
-        page.paragraph(heading, reportFont(10, true));
-        for (const QString& line : text.unanswered()) {
-            page.skip(0.8);
-            page.paragraph(bullet() + line, reportFont(10));
-        }
-        page.skip(3);
+        page.paragraph(heading, reportFont(9, true));
+        for (const QString& line : text.unanswered())
+            page.paragraph(bullet() + line, reportFont(9));
+        page.skip(2);
     }
-    page.paragraph(text.savingsHeading(), reportFont(10));
-    for (const QString& saving : text.savings()) {
-        page.skip(0.8);
-        page.paragraph(bullet() + saving, reportFont(10));
+    page.paragraph(text.savingsHeading(), reportFont(9));
+    for (const QString& saving : text.savings())
+        page.paragraph(bullet() + saving, reportFont(9));
+    if (extras.weight) {
+        page.skip(2);
+        page.paragraph(weightHeading(), reportFont(9, true));
+        for (const QString& line : weightLines(extras.weight))
+            page.paragraph(line, reportFont(9));
     }
-    page.skip(8);
-    page.ruledParagraph(reminder(), reportFont(10, false, true));
+    page.skip(3);
+    page.ruledParagraph(ScoreScale::whatTheScoreIsNot(), reportFont(8.5));
+    page.skip(1);
+    page.paragraph(reminder(), reportFont(8.5, false, true));
+    page.finish();
     const bool ended = painter.end();
     return ended && page.succeeded();
 }

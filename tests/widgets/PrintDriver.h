@@ -16,13 +16,15 @@ struct PrintAttempt {
     QString failure;         // the message of the Exception it threw
     QStringList questions;   // what the print dialog asked before it printed
     bool dialogSeen = false; // the print dialog came up with the file controls it names
+    QString proposedFile;    // the file the dialog offered before the path was typed
 };
 
 // Prints through the print module in the folder given, choosing "Print to File (PDF)" in the
 // print dialog and typing the path there as a user does; the dialog's question whether to
 // replace a file of that name is answered Yes.
-inline PrintAttempt printToFile(const QString& moduleFolder, const QString& path,
-                                const printing::PaintDocument& paint)
+inline PrintAttempt
+printToFile(const QString& moduleFolder, const QString& path, const printing::PaintDocument& paint,
+            const printing::Document& document = {QStringLiteral("Report"), {}, {}})
 {
     PrintAttempt attempt;
     ModalDriver driver([&](QWidget* modal) {
@@ -45,6 +47,7 @@ inline PrintAttempt printToFile(const QString& moduleFolder, const QString& path
         attempt.dialogSeen = true;
         // The last entry is the PDF file, after the printers the system has, if any.
         printers->setCurrentIndex(printers->count() - 1);
+        attempt.proposedFile = file->text();
         file->setText(path);
         // Queued: the dialog's question box runs a loop of its own.
         QMetaObject::invokeMethod(buttons->button(QDialogButtonBox::Ok), &QPushButton::click,
@@ -52,8 +55,8 @@ inline PrintAttempt printToFile(const QString& moduleFolder, const QString& path
         return false;
     });
     try {
-        attempt.result = printing::printDocument(nullptr, QStringLiteral("Report"), QPageSize::A4,
-                                                 paint, {moduleFolder});
+        attempt.result =
+            printing::printDocument(nullptr, document, QPageSize::A4, paint, {moduleFolder});
     } catch (const Exception& error) {
         attempt.failure = error.message();
     }

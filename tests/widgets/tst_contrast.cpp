@@ -148,6 +148,9 @@ void TestContrast::shouldShowEveryTextAndGlyphReadably()
         QList<Reading> readings = readWindow(window);
         if (window == forms.VerdictForm) {
             ResultFormControls(*window).details->setChecked(true);
+            // The name on the report, as a user types it: an empty field shows no text to read.
+            window->findChild<QLineEdit*>(QStringLiteral("NameOnReport"))
+                ->setText(QStringLiteral("Ada Lovelace"));
             readings += readWindow(window);
         }
         for (const Reading& reading : std::as_const(readings)) {

@@ -115,8 +115,11 @@ void TestNothingKept::shouldKeepNothingOfADialog()
         });
         if (dialog == Dialog::Print) {
             try {
-                printing::printDocument(nullptr, QStringLiteral("Report"), QPageSize::A4,
-                                        [](QPagedPaintDevice&) { return true; },
+                // Offered a file in the home, as the result window offers one.
+                const QString offered =
+                    QDir(UserFolders).filePath(QStringLiteral("home/pulsora-2026-03-05.pdf"));
+                printing::printDocument(nullptr, {QStringLiteral("Report"), {}, offered},
+                                        QPageSize::A4, [](QPagedPaintDevice&) { return true; },
                                         {QStringLiteral(PRINT_MODULE_FOLDER)});
             } catch (const Exception& error) {
                 failure = error.message();

@@ -1,4 +1,5 @@
 #include "ModalDriver.h"
+#include "PdfText.h"
 #include "PrintDriver.h"
 #include "printing/CompletePdf.h"
 #include "printing/PrintFile.h"
@@ -27,7 +28,7 @@ Attempt print(const QStringList& folders)
     Attempt attempt;
     try {
         attempt.printed = printing::printDocument(
-                              nullptr, QStringLiteral("Report"), QPageSize::A4,
+                              nullptr, {QStringLiteral("Report"), {}, {}}, QPageSize::A4,
                               [&attempt](QPagedPaintDevice&) {
                                   ++attempt.paintings;
                                   return true;
@@ -69,6 +70,7 @@ class TestPrinting : public QObject {
 private Q_SLOTS:
     void shouldAskForThePrinterWithTheSystemDialog();
     void shouldSaySoWhenThePrintModuleIsMissing();
+    void shouldGiveTheDocumentItsTitleAndCreatorAndOfferItsFile();
     void shouldLeaveTheOldFileWhenThePaintingFails_data();
     void shouldLeaveTheOldFileWhenThePaintingFails();
     void shouldWriteAHiddenFileBesideTheTarget();
@@ -107,6 +109,35 @@ void TestPrinting::shouldSaySoWhenThePrintModuleIsMissing()
              qPrintable(attempt.failure));
     QVERIFY2(attempt.failure.contains(empty.path()), qPrintable(attempt.failure));
     QCOMPARE(attempt.paintings, 0);
+}
+
+// The print to a file says of itself what the document says, as a report saved as PDF does,
+// and the dialog offers the document's file, not one named after its title.
+void TestPrinting::shouldGiveTheDocumentItsTitleAndCreatorAndOfferItsFile()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString proposed = folder.filePath(QStringLiteral("pulsora-2026-03-05.pdf"));
+    const QString path = folder.filePath(QStringLiteral("printed.pdf"));
+    const PrintAttempt attempt =
+        printToFile(QStringLiteral(PRINT_MODULE_FOLDER), path,
+                    [](QPagedPaintDevice& device) {
+                        QPainter painter(&device);
+                        painter.drawText(QPointF(100, 100), QStringLiteral("A report"));
+                        return true;
+                    },
+                    {QStringLiteral("Pulsora report"), QStringLiteral("Pulsora 1.0.0"), proposed});
+
+    QVERIFY(attempt.dialogSeen);
+    QCOMPARE(attempt.failure, QString());
+    QCOMPARE(attempt.proposedFile, proposed);
+    QVERIFY(attempt.result.printed);
+    QCOMPARE(attempt.result.outputFile, path);
+    QCOMPARE(pdfInfo(path, QStringLiteral("Title")), QStringLiteral("Pulsora report"));
+    QCOMPARE(pdfInfo(path, QStringLiteral("Creator")), QStringLiteral("Pulsora 1.0.0"));
+    QVERIFY(!pdfInfo(path, QStringLiteral("CreationDate")).isEmpty());
+    // Nothing was written under the name offered and not taken.
+    QCOMPARE(entries(folder.path()), QStringList{"printed.pdf"});
 }
 
 void TestPrinting::shouldLeaveTheOldFileWhenThePaintingFails_data()

@@ -7,6 +7,7 @@
 #include "report/ReportPage.h"
 #include "text/Exceptions.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(risk::Answers)
+Q_DECLARE_METATYPE(std::optional<risk::WeightFigures>)
 
 namespace {
 
@@ -54,6 +56,18 @@ private:
     void (*m_previousHandler)(int) = nullptr;
 };
 
+// A PDF writer that counts its pages.
+class PageCountingWriter : public QPdfWriter {
+public:
+    using QPdfWriter::QPdfWriter;
+    int pages = 1;
+    bool newPage() override
+    {
+        ++pages;
+        return QPdfWriter::newPage();
+    }
+};
+
 // A PDF writer that takes one page and refuses the next, as a printer that has run out of
 // paper or been switched off.
 class OnePageOnlyWriter : public QPdfWriter {
@@ -61,6 +75,44 @@ public:
     using QPdfWriter::QPdfWriter;
     bool newPage() override { return false; }
 };
+
+// The first word of the PDF file outside the printable area of its page or over another word,
+// said with its page; empty when there is none. A piece painted past the bottom or a word wider
+// than its column shows here, though the text is all there.
+QString misplacedWord(const PdfLayout& layout)
+{
+    constexpr qreal PointsPerMillimetre = 72 / 25.4;
+    constexpr qreal Tolerance = 1;
+    const QMarginsF margins(
+        20 * PointsPerMillimetre - Tolerance, 16 * PointsPerMillimetre - Tolerance,
+        20 * PointsPerMillimetre - Tolerance, 16 * PointsPerMillimetre - Tolerance);
+    for (qsizetype i = 0; i < layout.words.size(); ++i) {
+        const PdfWord& word = layout.words.at(i);
+        const QString where = QStringLiteral("\"%1\" on page %2").arg(word.text).arg(word.page + 1);
+        if (!layout.pages.at(word.page).marginsRemoved(margins).contains(word.box))
+            return where;
+        // The boxes of neighbouring lines may touch or, in some fonts, overlap a little; a word
+        // spilling over its column's edge overlaps another over the whole line's height.
+        const qreal quarter = word.box.height() / 4;
+        const QRectF inner = word.box.adjusted(0.1, quarter, -0.1, -quarter);
+        for (qsizetype j = i + 1; j < layout.words.size(); ++j) {
+            const PdfWord& other = layout.words.at(j);
+            if (other.page == word.page && inner.intersects(other.box))
+                return where + QStringLiteral(" and \"%1\"").arg(other.text);
+        }
+    }
+    return {};
+}
+
+// The first character of the text that the font check was not given; empty when there is none.
+QString uncheckedCharacter(const QString& text, const QString& checked)
+{
+    for (const QChar character : text) {
+        if (!character.isSpace() && !checked.contains(character))
+            return QString(character);
+    }
+    return {};
+}
 
 } // namespace
 
@@ -72,6 +124,9 @@ private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void shouldWriteEveryAnswerAsText_data();
     void shouldWriteEveryAnswerAsText();
+    void shouldSayWhatTheScoreMeansAndWhoseReportItIs_data();
+    void shouldSayWhatTheScoreMeansAndWhoseReportItIs();
+    void shouldTakeOnePageOfLetterWhateverIsLeftOpen();
     void shouldStopWhenTheDeviceRefusesANewPage();
     void shouldTakeThePaperFromTheLocale_data();
     void shouldTakeThePaperFromTheLocale();
@@ -143,11 +198,9 @@ void TestReport::shouldWriteEveryAnswerAsText()
     QVERIFY2(!text.isEmpty(), "pdftotext read no text");
     // The font is checked against what the report paints: a text painted but left out of the
     // check could come out as boxes unnoticed.
-    const QString checked = reportTexts(BreakdownText(evaluation), ReportDate);
-    for (const QChar character : text) {
-        if (!character.isSpace())
-            QVERIFY2(checked.contains(character), qPrintable(QString(character)));
-    }
+    const QString unchecked =
+        uncheckedCharacter(text, reportTexts(BreakdownText(evaluation), ReportDate));
+    QVERIFY2(unchecked.isEmpty(), qPrintable(unchecked));
     QVERIFY(text.startsWith(QStringLiteral("Pulsora ")));
     QVERIFY(text.contains(QStringLiteral("Date: Thursday, 5 March 2026")));
     QVERIFY(text.contains(scoreLine));
@@ -216,8 +269,7 @@ void TestReport::shouldWriteEveryAnswerAsText()
         QVERIFY2(!pagesWithoutBlanks.at(i).contains(headings) || showsARow.at(i),
                  qPrintable(QStringLiteral("page %1").arg(i + 1)));
 
-    // Every word inside the printable area, and clear of every other: a piece painted past the
-    // bottom or a word wider than its column shows here, though the text is all there.
+    // Every word inside the printable area, and clear of every other.
     const PdfLayout layout = pdfLayout(path);
     QCOMPARE(layout.pages.size(), pages.size());
     // Each page of the table shows its headings whole, however narrow the paper.
@@ -233,26 +285,168 @@ void TestReport::shouldWriteEveryAnswerAsText()
             QVERIFY2(words.contains(QLatin1String(heading)),
                      qPrintable(QStringLiteral("%1 on page %2").arg(heading).arg(page + 1)));
     }
-    constexpr qreal PointsPerMillimetre = 72 / 25.4;
-    constexpr qreal Tolerance = 1;
-    const QMarginsF margins(
-        20 * PointsPerMillimetre - Tolerance, 16 * PointsPerMillimetre - Tolerance,
-        20 * PointsPerMillimetre - Tolerance, 16 * PointsPerMillimetre - Tolerance);
-    for (qsizetype i = 0; i < layout.words.size(); ++i) {
-        const PdfWord& word = layout.words.at(i);
-        const QString where = QStringLiteral("\"%1\" on page %2").arg(word.text).arg(word.page + 1);
-        QVERIFY2(layout.pages.at(word.page).marginsRemoved(margins).contains(word.box),
-                 qPrintable(where));
-        // The boxes of neighbouring lines may touch or, in some fonts, overlap a little; a word
-        // spilling over its column's edge overlaps another over the whole line's height.
-        const qreal quarter = word.box.height() / 4;
-        const QRectF inner = word.box.adjusted(0.1, quarter, -0.1, -quarter);
-        for (qsizetype j = i + 1; j < layout.words.size(); ++j) {
-            const PdfWord& other = layout.words.at(j);
-            QVERIFY2(other.page != word.page || !inner.intersects(other.box),
-                     qPrintable(where + QStringLiteral(" and \"%1\"").arg(other.text)));
-        }
+    const QString misplaced = misplacedWord(layout);
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
+}
+
+void TestReport::shouldSayWhatTheScoreMeansAndWhoseReportItIs_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("nameLine"); // empty: no name line
+    QTest::addColumn<std::optional<risk::WeightFigures>>("figures");
+    QTest::addColumn<QStringList>("weightLines"); // empty: no weight figures
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+
+    const QString longest(LongestReportName, QLatin1Char('W'));
+    const std::optional<risk::WeightFigures> none;
+    const risk::WeightFigures heavy{172, 65.2, 88.4};
+    // 88.4 / 1.72^2 = 29.88; 18.5 * 1.72^2 = 54.73, 24.9 * 1.72^2 = 73.66.
+    const QStringList heavyLines{
+        "Weight", "Height: 172 cm. Ideal weight by the Lorentz formula: 65.2 kg.",
+        "Current weight: 88.4 kg. Body mass index: 29.9 (overweight).",
+        "A healthy body mass index, 18.5 to 24.9, is a weight of 54.7 to 73.7 kg at this height."};
+
+    QTest::newRow("no name, no figures") << "nothing answered"
+                                         << "63 lies in band 6 of 6 (41 to 63)." << QString()
+                                         << QString() << none << QStringList() << QPageSize::A4;
+    QTest::newRow("a name") << "a middle profile"
+                            << "22 lies in band 3 of 6 (18 to 24)."
+                            << "Ada Lovelace"
+                            << "Name: Ada Lovelace" << none << QStringList() << QPageSize::A4;
+    QTest::newRow("a name of blanks only")
+        << "a middle profile"
+        << "22 lies in band 3 of 6 (18 to 24)."
+        << "   " << QString() << none << QStringList() << QPageSize::A4;
+    QTest::newRow("a name longer than the field takes, cut")
+        << "a middle profile"
+        << "22 lies in band 3 of 6 (18 to 24)." << longest + "XYZ"
+        << "Name: " + longest << none << QStringList() << QPageSize::A4;
+    // 18.5 * 1.6^2 = 47.36, 24.9 * 1.6^2 = 63.74; no index without a current weight.
+    QTest::newRow("the figures without a current weight")
+        << "the foot of the great band"
+        << "32 lies in band 5 of 6 (32 to 40)." << QString() << QString()
+        << std::optional(risk::WeightFigures{160, 52.5, std::nullopt})
+        << QStringList{"Weight", "Height: 160 cm. Ideal weight by the Lorentz formula: 52.5 kg.",
+                       "A healthy body mass index, 18.5 to 24.9, is a weight of 47.4 to 63.7 kg "
+                       "at this height."}
+        << QPageSize::A4;
+    // 60 / 1.805^2 = 18.42; 18.5 * 1.805^2 = 60.27, 24.9 * 1.805^2 = 81.12.
+    QTest::newRow("a height with a decimal, an index below the healthy range")
+        << "the top of the weak band"
+        << "17 lies in band 2 of 6 (12 to 17)." << QString() << QString()
+        << std::optional(risk::WeightFigures{180.5, 72.1, 60.0})
+        << QStringList{"Weight", "Height: 180.5 cm. Ideal weight by the Lorentz formula: 72.1 kg.",
+                       "Current weight: 60.0 kg. Body mass index: 18.4 (underweight).",
+                       "A healthy body mass index, 18.5 to 24.9, is a weight of 60.3 to 81.1 kg "
+                       "at this height."}
+        << QPageSize::A4;
+    // Everything the report can hold, on one page of either sheet.
+    for (const auto& [paperName, paper] :
+         {std::pair("A4", QPageSize::A4),
+          std::pair("Letter, the shorter sheet", QPageSize::Letter)})
+        QTest::addRow("the longest answers, the longest name and the figures on %s", paperName)
+            << "the longest answers"
+            << "48 lies in band 6 of 6 (41 to 63)." << longest << "Name: " + longest
+            << std::optional(heavy) << heavyLines << paper;
+}
+
+void TestReport::shouldSayWhatTheScoreMeansAndWhoseReportItIs()
+{
+    QFETCH(QString, scenario);
+    QFETCH(QString, place);
+    QFETCH(QString, name);
+    QFETCH(QString, nameLine);
+    QFETCH(std::optional<risk::WeightFigures>, figures);
+    QFETCH(QStringList, weightLines);
+    QFETCH(QPageSize::PageSizeId, paper);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    const BreakdownText text(
+        risk::evaluate(oracle::toAnswers(oracle::expected().scenario(scenario).answers)));
+    const ReportExtras extras{name, figures};
+    saveReportAsPdf(path, text, ReportDate, paper, extras);
+
+    const QStringList pages = pdfPageTexts(path);
+    QCOMPARE(pages.size(), 1);
+    const QString page = pages.constFirst();
+    const QString unchecked = uncheckedCharacter(page, reportTexts(text, ReportDate, extras));
+    QVERIFY2(unchecked.isEmpty(), qPrintable(unchecked));
+    const QString misplaced = misplacedWord(pdfLayout(path));
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
+
+    // Whose report it is, under the date.
+    QCOMPARE(page.contains(QStringLiteral("Name:")), !nameLine.isEmpty());
+    if (!nameLine.isEmpty()) {
+        // A name wider than the page breaks where it must: compared without the blanks.
+        const QString joined = QString(page).remove(QLatin1Char(' '));
+        const QString wanted =
+            QStringLiteral("Thursday,5March2026") + QString(nameLine).remove(QLatin1Char(' '));
+        QVERIFY2(joined.contains(wanted + QStringLiteral("Incomplete")) ||
+                     joined.contains(wanted + QStringLiteral("Youhavescored")),
+                 qPrintable(page));
     }
+    // The score on the scale: its place in words after the verdict, and the key of the bands.
+    QVERIFY2(page.contains(place), qPrintable(place));
+    QVERIFY(page.indexOf(place) > page.indexOf(QStringLiteral("You have scored")));
+    for (int band = 0; band < oracle::expected().verdicts.size(); ++band) {
+        const oracle::Verdict& verdict = oracle::expected().verdicts.at(band);
+        const QString line = singleBlanks(QStringLiteral("Band %1, %2 to %3: %4")
+                                              .arg(band + 1)
+                                              .arg(verdict.lowest)
+                                              .arg(verdict.highest)
+                                              .arg(verdict.text));
+        QVERIFY2(page.contains(line), qPrintable(line));
+    }
+    QVERIFY(page.contains(QStringLiteral(
+        "The score is an indicative total of points, not a probability of a heart attack or a "
+        "stroke. It does not take cholesterol, diabetes or a measured blood sugar into account. "
+        "Only a doctor can give a clinical estimate of your risk.")));
+    // The weight figures of the run, in their order, only when there are any.
+    QCOMPARE(page.contains(QStringLiteral("Lorentz")), !weightLines.isEmpty());
+    qsizetype after = page.indexOf(QStringLiteral("The changes that would lower the score"));
+    for (const QString& line : weightLines) {
+        const qsizetype at = page.indexOf(line, after);
+        QVERIFY2(at > after, qPrintable(line));
+        after = at;
+    }
+    if (weightLines.size() < 4)
+        QVERIFY(!page.contains(QStringLiteral("Body mass index:")));
+    // The version at the foot: the last text of the page.
+    static const QRegularExpression footer(QStringLiteral("Pulsora \\d+\\.\\d+\\.\\d+ ?$"));
+    QVERIFY2(page.contains(footer), qPrintable(page.right(40)));
+}
+
+// Each question left open adds a line of what to answer first, each answer that is not the
+// lowest a line of savings, and the longest answers take two lines of the table: every mix of
+// them, with the longest name and the weight figures, on the shorter of the two sheets.
+void TestReport::shouldTakeOnePageOfLetterWhateverIsLeftOpen()
+{
+    const risk::Answers longest =
+        oracle::toAnswers(oracle::expected().scenario("the longest answers").answers);
+    const ReportExtras extras{QString(LongestReportName, QLatin1Char('W')),
+                              risk::WeightFigures{172, 65.2, 88.4}};
+    // The longest date in English.
+    const QDate date(2026, 9, 30);
+    QStringList overflowing;
+    for (int open = 0; open < 1 << risk::QuestionCount; ++open) {
+        risk::Answers answers = longest;
+        for (std::size_t question = 0; question < risk::QuestionCount; ++question) {
+            if (open & (1 << question))
+                answers[question] = _;
+        }
+        QBuffer file;
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        PageCountingWriter writer(&file);
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        QVERIFY(paintReport(writer, BreakdownText(risk::evaluate(answers)), date, extras));
+        if (writer.pages != 1)
+            overflowing.append(QStringLiteral("open: %1").arg(open, 9, 2, QLatin1Char('0')));
+    }
+    QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QStringLiteral(", "))));
 }
 
 void TestReport::shouldStopWhenTheDeviceRefusesANewPage()
@@ -301,6 +495,12 @@ void TestReport::shouldTakeThePaperFromTheLocale()
     const QString path = folder.filePath(QStringLiteral("report.pdf"));
     saveReportAsPdf(path, BreakdownText(risk::evaluate({})), ReportDate, paper);
     QCOMPARE(pdfInfo(path, QStringLiteral("Page size")), pageSize);
+    // What the file says of itself, as a print of the report to a file says it.
+    QCOMPARE(pdfInfo(path, QStringLiteral("Title")), QStringLiteral("Pulsora report"));
+    QCOMPARE(pdfInfo(path, QStringLiteral("Creator")), QStringLiteral("Pulsora 1.0.0"));
+    QCOMPARE(reportDocument().title, QStringLiteral("Pulsora report"));
+    QCOMPARE(reportDocument().creator, QStringLiteral("Pulsora 1.0.0"));
+    QVERIFY(!pdfInfo(path, QStringLiteral("CreationDate")).isEmpty());
 }
 
 void TestReport::shouldFindThePaperLocaleAsTheCLibraryDoes_data()

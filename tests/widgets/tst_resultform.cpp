@@ -564,7 +564,7 @@ void TestResultForm::shouldTabFromCloseToDetailsToTheExtension_data()
 
     const QStringList lists{"WhatIfTA",     "WhatIftabacco", "WhatIfAspireSmoke",
                             "WhatIfRegime", "WhatIfPoids",   "WhatIfExercice"};
-    const QStringList end{"SaveAsPdf", "Print", "BitBtn1"};
+    const QStringList end{"NameOnReport", "SaveAsPdf", "Print", "BitBtn1"};
     // Every line of the details can be read from the keyboard; the savings are hidden, as there
     // are none with nothing answered.
     QTest::newRow("the points") << 0 << false
@@ -775,7 +775,8 @@ void TestResultForm::shouldNotCloseOnReturnInTheDetails_data()
          {std::pair{"BreakdownTable", Qt::Key_Return}, std::pair{"BreakdownTable", Qt::Key_Enter},
           std::pair{"LowestScore", Qt::Key_Return}, std::pair{"IncompleteLine", Qt::Key_Enter},
           std::pair{"qt_tabwidget_tabbar", Qt::Key_Return}, std::pair{"WhatIfTA", Qt::Key_Return},
-          std::pair{"WhatIfRegime", Qt::Key_Enter}, std::pair{"SaveAsPdf", Qt::Key_Return}}) {
+          std::pair{"WhatIfRegime", Qt::Key_Enter}, std::pair{"NameOnReport", Qt::Key_Return},
+          std::pair{"SaveAsPdf", Qt::Key_Return}}) {
         QTest::newRow(qPrintable(
             QStringLiteral("%1 on %2").arg(key == Qt::Key_Return ? "Return" : "Enter", name)))
             << QString::fromUtf8(name) << int(key);

@@ -4,6 +4,7 @@
 #include "ResultFormControls.h"
 #include "forms/ReportStatus.h"
 #include "forms/ResultUnit.h"
+#include "report/ReportPage.h"
 #include "risk/Evaluation.h"
 #include "shell/Application.h"
 
@@ -67,6 +68,47 @@ Seen pressReportButton(QPushButton* ResultDetailsControls::*button, const QStrin
     return seen;
 }
 
+// One showing of the result window: opens the details, types the name into its field (unless
+// null), presses Save as PDF... and saves to the path (or cancels, for an empty one).
+struct Saving {
+    QString nameShown;    // what the name field held when the details opened
+    int nameLength = 0;   // the most the name field takes
+    QString proposedFile; // what the file dialog offered
+};
+Saving saveWithName(TVerdictForm& form, const risk::Evaluation& evaluation, const QString& name,
+                    const QString& path)
+{
+    Saving saving;
+    bool pressed = false;
+    ModalDriver driver([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            saving.proposedFile = dialog->selectedFiles().value(0);
+            if (path.isEmpty()) {
+                dialog->reject();
+                return false;
+            }
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+            static_cast<QDialog*>(dialog)->accept();
+        } else if (!pressed) {
+            pressed = true;
+            ResultFormControls(*modal).details->click();
+            auto* field = modal->findChild<QLineEdit*>(QStringLiteral("NameOnReport"));
+            saving.nameShown = field->text();
+            saving.nameLength = field->maxLength();
+            if (!name.isNull())
+                field->setText(name);
+            QMetaObject::invokeMethod(ResultDetailsControls(*modal).saveAsPdf, &QPushButton::click,
+                                      Qt::QueuedConnection);
+        } else {
+            modal->close();
+            return true;
+        }
+        return false;
+    });
+    form.present(evaluation);
+    return saving;
+}
+
 QStringList entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -79,6 +121,8 @@ class TestResultReport : public QObject {
 
 private Q_SLOTS:
     void shouldSaveTheReportWhereTheUserSays();
+    void shouldPutTheNameAndFiguresOnTheReportAndKeepThemForTheRun_data();
+    void shouldPutTheNameAndFiguresOnTheReportAndKeepThemForTheRun();
     void shouldSayWhyTheReportWasNotSaved_data();
     void shouldSayWhyTheReportWasNotSaved();
     void shouldSayWhenPrintingIsNotAvailable();
@@ -107,6 +151,61 @@ void TestResultReport::shouldSaveTheReportWhereTheUserSays()
     QVERIFY(text.contains("Work & sport not answered: counted at 8 points"));
     QCOMPARE(seen.status, QStringLiteral("Saved to ") + QDir::toNativeSeparators(path));
     QCOMPARE(seen.focus, "SaveAsPdf");
+}
+
+void TestResultReport::shouldPutTheNameAndFiguresOnTheReportAndKeepThemForTheRun_data()
+{
+    // When the ideal-weight figures come: 0 never, 1 before the details are first opened (and
+    // built), 2 once they have been.
+    QTest::addColumn<int>("when");
+    QTest::addColumn<bool>("onReport");
+
+    QTest::newRow("no figures") << 0 << false;
+    QTest::newRow("figures before the details are built") << 1 << true;
+    QTest::newRow("figures once the details are built") << 2 << true;
+}
+
+void TestResultReport::shouldPutTheNameAndFiguresOnTheReportAndKeepThemForTheRun()
+{
+    QFETCH(int, when);
+    QFETCH(bool, onReport);
+
+    QTemporaryDir first;
+    QTemporaryDir second;
+    const QString path = first.filePath(QStringLiteral("report.pdf"));
+    const QString again = second.filePath(QStringLiteral("again.pdf"));
+    const risk::Evaluation evaluation = risk::evaluate({3, 1, 0, 2, 0, 1, _, 2, _});
+    const risk::WeightFigures figures{172, 65.2, 88.4};
+    TVerdictForm form;
+    if (when == 1)
+        form.setWeightFigures(figures);
+    const Saving opened = saveWithName(form, evaluation, QStringLiteral("Ada Lovelace"), path);
+    if (when == 2)
+        form.setWeightFigures(figures);
+    // The window closed and opened again, on a new evaluation: the name is still there, and the
+    // dialog starts in the folder the last report went to.
+    const Saving reopened = saveWithName(form, evaluation, QString(), again);
+    // Each save moves the folder on.
+    const Saving cancelled = saveWithName(form, evaluation, QString(), {});
+
+    QCOMPARE(opened.nameShown, QString());
+    // The field takes no more than the report shows.
+    QCOMPARE(opened.nameLength, LongestReportName);
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    QCOMPARE(opened.proposedFile,
+             QDir::home().filePath(QStringLiteral("Documents/pulsora-%1.pdf").arg(today)));
+    QCOMPARE(reopened.nameShown, QStringLiteral("Ada Lovelace"));
+    QCOMPARE(reopened.proposedFile, first.filePath(QStringLiteral("pulsora-%1.pdf").arg(today)));
+    QCOMPARE(cancelled.proposedFile, second.filePath(QStringLiteral("pulsora-%1.pdf").arg(today)));
+
+    const QString text = pdfText(path);
+    QVERIFY(text.contains(QStringLiteral("Name: Ada Lovelace")));
+    QCOMPARE(text.contains(QStringLiteral("Lorentz")), when == 1);
+    const QString textAgain = pdfText(again);
+    QVERIFY(textAgain.contains(QStringLiteral("Name: Ada Lovelace")));
+    QCOMPARE(textAgain.contains(
+                 QStringLiteral("Height: 172 cm. Ideal weight by the Lorentz formula: 65.2 kg.")),
+             onReport);
 }
 
 void TestResultReport::shouldSayWhyTheReportWasNotSaved_data()
