@@ -18,6 +18,7 @@
 #include "ui_ResultDetails.h"
 
 #include <QAccessible>
+#include <QStackedWidget>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
@@ -220,6 +221,16 @@ void ResultDetails::fitWithin(const QSize& room)
     // The table sets the width; the lines wrap within it. Where the screen is a little narrower,
     // the side margins give way before the contents scroll sideways.
     lines->setContentsMargins(m_contentsMargins);
+    // A line whose text changed dirties only the layout it sits in; until the event loop has
+    // passed that on, the layouts around it, up through the pages, keep the heights they
+    // measured before.
+    for (QLayout* inner : contents->findChildren<QLayout*>())
+        inner->invalidate();
+    for (int page = 0; page < ui->DetailsTabs->count(); ++page)
+        ui->DetailsTabs->widget(page)->updateGeometry();
+    for (QWidget* stack : ui->DetailsTabs->findChildren<QStackedWidget*>())
+        stack->updateGeometry();
+    ui->DetailsTabs->updateGeometry();
     int width = 0;
     int height = 0;
     int rest = 0;

@@ -133,6 +133,11 @@
         <extracomment>When none of the last six questions is answered, in place of the savings</extracomment>
         <translation>Keine dieser sechs Fragen ist bisher beantwortet.</translation>
     </message>
+    <message>
+        <source>Where the score lies among the verdicts:</source>
+        <extracomment>Heading of the drawn scale of the six verdict bands, with the score marked on it</extracomment>
+        <translation>Wo der Punktwert unter den Ergebnissen liegt:</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -160,14 +165,14 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
         <translation>Der Bericht konnte nicht als %1 gespeichert werden: %2</translation>
     </message>
     <message>
-        <source>Pulsora: cardiovascular risk</source>
-        <extracomment>The title in the PDF file&apos;s properties, shown by PDF readers</extracomment>
-        <translation>Pulsora: Herz-Kreislauf-Risiko</translation>
-    </message>
-    <message>
         <source>the page could not be drawn</source>
         <extracomment>Why the report could not be saved, after &quot;The report could not be saved as ...:&quot;</extracomment>
         <translation>Die Seite konnte nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>Pulsora report</source>
+        <extracomment>The report&apos;s title in its file&apos;s properties, shown by PDF readers, and the name of the print job</extracomment>
+        <translation>Pulsora-Bericht</translation>
     </message>
 </context>
 <context>
@@ -510,6 +515,56 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
         <source>This score is only an indicative estimate, not a diagnosis. Whatever it says, regular visits to your doctor matter.</source>
         <translation>Diese Punktzahl ist nur ein Richtwert, keine Diagnose. Wie sie auch ausfällt: Regelmäßige Besuche bei Ihrem Arzt sind wichtig.</translation>
     </message>
+    <message>
+        <source>Name: %1</source>
+        <extracomment>%1: the name the user typed for the report, as typed</extracomment>
+        <translation>Name: %1</translation>
+    </message>
+    <message>
+        <source>Pulsora %1</source>
+        <extracomment>The report&apos;s footer. %1: the program&apos;s version</extracomment>
+        <translation>Pulsora %1</translation>
+    </message>
+    <message>
+        <source>underweight</source>
+        <extracomment>The category of a body mass index below 18.5</extracomment>
+        <translation>Untergewicht</translation>
+    </message>
+    <message>
+        <source>healthy weight</source>
+        <extracomment>The category of a body mass index from 18.5 to 24.9</extracomment>
+        <translation>Normalgewicht</translation>
+    </message>
+    <message>
+        <source>overweight</source>
+        <extracomment>The category of a body mass index from 25 to 29.9</extracomment>
+        <translation>Übergewicht</translation>
+    </message>
+    <message>
+        <source>obese</source>
+        <extracomment>The category of a body mass index of 30 and above</extracomment>
+        <translation>Adipositas</translation>
+    </message>
+    <message>
+        <source>Height: %1 cm. Ideal weight by the Lorentz formula: %2 kg.</source>
+        <extracomment>%1: the height in cm, %2: the ideal weight for it in kg</extracomment>
+        <translation>Größe: %1 cm. Idealgewicht nach der Lorentz-Formel: %2 kg.</translation>
+    </message>
+    <message>
+        <source>Current weight: %1 kg. Body mass index: %2 (%3).</source>
+        <extracomment>%1: the weight in kg, %2: the body mass index, %3: its category (&quot;overweight&quot;)</extracomment>
+        <translation>Aktuelles Gewicht: %1 kg. Body-Mass-Index: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>A healthy body mass index, %1 to %2, is a weight of %3 to %4 kg at this height.</source>
+        <extracomment>%1 and %2: the lowest and highest healthy body mass index; %3 and %4: the weights in kg they give for this height</extracomment>
+        <translation>Ein gesunder Body-Mass-Index von %1 bis %2 entspricht bei dieser Größe %3 bis %4 kg.</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <extracomment>The heading of the weight figures on the report</extracomment>
+        <translation>Gewicht</translation>
+    </message>
 </context>
 <context>
     <name>ReportStatus</name>
@@ -552,8 +607,24 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
-        <source>Pulsora report</source>
-        <translation>Pulsora-Bericht</translation>
+        <source>&amp;Where the points come from</source>
+        <translation>&amp;Woher die Punkte kommen</translation>
+    </message>
+    <message>
+        <source>&amp;The score in context</source>
+        <translation>Der Punktwert im &amp;Kontext</translation>
+    </message>
+    <message>
+        <source>Score scale</source>
+        <translation>Punkteskala</translation>
+    </message>
+    <message>
+        <source>&amp;Back to my answers</source>
+        <translation>Zu meinen &amp;Antworten zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Name on the report:</source>
+        <translation>&amp;Name im Bericht:</translation>
     </message>
 </context>
 <context>
@@ -821,6 +892,38 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <extracomment>%1: the text as the user typed it</extracomment>
         <translation>„%1“ ist keine gültige Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>TrialText</name>
+    <message>
+        <source>What if? Try other answers to the six questions you can act on. Your own answers stay as they are.</source>
+        <translation>Was wäre, wenn? Probieren Sie andere Antworten auf die sechs Fragen, bei denen Sie etwas tun können. Ihre eigenen Antworten bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>not answered</source>
+        <extracomment>The first entry of a trial list, for a question left unanswered in the questionnaire</extracomment>
+        <translation>nicht beantwortet</translation>
+    </message>
+    <message>
+        <source>Trial: %1 / %2 points (your answers: %3), band %4 of %5 (%6): %7</source>
+        <extracomment>%1: the trial score, %2: the most any score can be, %3: the score of the user&apos;s own answers, %4: the trial score&apos;s band number, %5: how many bands, %6: the band&apos;s range (&quot;25 to 31&quot;), %7: the trial score&apos;s verdict</extracomment>
+        <translation>Versuch: %1 / %2 Punkte (Ihre Antworten: %3), Bereich %4 von %5 (%6): %7</translation>
+    </message>
+    <message>
+        <source>Trial: %1 / %2 points: %3</source>
+        <extracomment>Told to a screen reader on each change of a trial answer: %1 the trial score, %2 the most any score can be, %3 its verdict</extracomment>
+        <translation>Versuch: %1 / %2 Punkte: %3</translation>
+    </message>
+    <message>
+        <source>Back to your answers: %1 / %2 points</source>
+        <extracomment>Told to a screen reader when the trial lists are back at the user&apos;s answers: %1 the score of those answers, %2 the most any score can be</extracomment>
+        <translation>Zurück zu Ihren Antworten: %1 / %2 Punkte</translation>
+    </message>
+    <message>
+        <source>Trial: %1</source>
+        <extracomment>%1: where the trial score lies, &quot;28 lies in band 4 of 6 (25 to 31).&quot;</extracomment>
+        <translation>Versuch: %1</translation>
     </message>
 </context>
 <context>

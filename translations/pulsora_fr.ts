@@ -133,6 +133,11 @@
         <extracomment>When none of the last six questions is answered, in place of the savings</extracomment>
         <translation>Aucune de ces six questions n’a encore de réponse.</translation>
     </message>
+    <message>
+        <source>Where the score lies among the verdicts:</source>
+        <extracomment>Heading of the drawn scale of the six verdict bands, with the score marked on it</extracomment>
+        <translation>Où se situe le score parmi les résultats&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -160,14 +165,14 @@ Les options propres à Qt, comme -style, -platform et -reverse, sont aussi accep
         <translation>Le rapport n’a pas pu être enregistré sous %1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Pulsora: cardiovascular risk</source>
-        <extracomment>The title in the PDF file&apos;s properties, shown by PDF readers</extracomment>
-        <translation>Pulsora&#xa0;: risque cardiovasculaire</translation>
-    </message>
-    <message>
         <source>the page could not be drawn</source>
         <extracomment>Why the report could not be saved, after &quot;The report could not be saved as ...:&quot;</extracomment>
         <translation>la page n’a pas pu être générée</translation>
+    </message>
+    <message>
+        <source>Pulsora report</source>
+        <extracomment>The report&apos;s title in its file&apos;s properties, shown by PDF readers, and the name of the print job</extracomment>
+        <translation>Rapport Pulsora</translation>
     </message>
 </context>
 <context>
@@ -510,6 +515,56 @@ Les options propres à Qt, comme -style, -platform et -reverse, sont aussi accep
         <source>This score is only an indicative estimate, not a diagnosis. Whatever it says, regular visits to your doctor matter.</source>
         <translation>Ce score n’est qu’une estimation indicative, pas un diagnostic. Quel que soit le résultat, il est important de voir régulièrement votre médecin.</translation>
     </message>
+    <message>
+        <source>Name: %1</source>
+        <extracomment>%1: the name the user typed for the report, as typed</extracomment>
+        <translation>Nom&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Pulsora %1</source>
+        <extracomment>The report&apos;s footer. %1: the program&apos;s version</extracomment>
+        <translation>Pulsora %1</translation>
+    </message>
+    <message>
+        <source>underweight</source>
+        <extracomment>The category of a body mass index below 18.5</extracomment>
+        <translation>insuffisance pondérale</translation>
+    </message>
+    <message>
+        <source>healthy weight</source>
+        <extracomment>The category of a body mass index from 18.5 to 24.9</extracomment>
+        <translation>poids normal</translation>
+    </message>
+    <message>
+        <source>overweight</source>
+        <extracomment>The category of a body mass index from 25 to 29.9</extracomment>
+        <translation>surpoids</translation>
+    </message>
+    <message>
+        <source>obese</source>
+        <extracomment>The category of a body mass index of 30 and above</extracomment>
+        <translation>obésité</translation>
+    </message>
+    <message>
+        <source>Height: %1 cm. Ideal weight by the Lorentz formula: %2 kg.</source>
+        <extracomment>%1: the height in cm, %2: the ideal weight for it in kg</extracomment>
+        <translation>Taille&#xa0;: %1 cm. Poids idéal selon la formule de Lorentz&#xa0;: %2 kg.</translation>
+    </message>
+    <message>
+        <source>Current weight: %1 kg. Body mass index: %2 (%3).</source>
+        <extracomment>%1: the weight in kg, %2: the body mass index, %3: its category (&quot;overweight&quot;)</extracomment>
+        <translation>Poids actuel&#xa0;: %1 kg. Indice de masse corporelle&#xa0;: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>A healthy body mass index, %1 to %2, is a weight of %3 to %4 kg at this height.</source>
+        <extracomment>%1 and %2: the lowest and highest healthy body mass index; %3 and %4: the weights in kg they give for this height</extracomment>
+        <translation>Un indice de masse corporelle sain, de %1 à %2, correspond à un poids de %3 à %4 kg pour cette taille.</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <extracomment>The heading of the weight figures on the report</extracomment>
+        <translation>Poids</translation>
+    </message>
 </context>
 <context>
     <name>ReportStatus</name>
@@ -552,8 +607,24 @@ Les options propres à Qt, comme -style, -platform et -reverse, sont aussi accep
         <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>Pulsora report</source>
-        <translation>Rapport Pulsora</translation>
+        <source>&amp;Where the points come from</source>
+        <translation>D’&amp;où viennent les points</translation>
+    </message>
+    <message>
+        <source>&amp;The score in context</source>
+        <translation>Le score en &amp;contexte</translation>
+    </message>
+    <message>
+        <source>Score scale</source>
+        <translation>Échelle du score</translation>
+    </message>
+    <message>
+        <source>&amp;Back to my answers</source>
+        <translation>&amp;Revenir à mes réponses</translation>
+    </message>
+    <message>
+        <source>&amp;Name on the report:</source>
+        <translation>&amp;Nom sur le rapport&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -821,6 +892,38 @@ Les options propres à Qt, comme -style, -platform et -reverse, sont aussi accep
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <extracomment>%1: the text as the user typed it</extracomment>
         <translation>«&#xa0;%1&#xa0;» n’est pas un nombre valide</translation>
+    </message>
+</context>
+<context>
+    <name>TrialText</name>
+    <message>
+        <source>What if? Try other answers to the six questions you can act on. Your own answers stay as they are.</source>
+        <translation>Et si&#xa0;? Essayez d’autres réponses aux six questions sur lesquelles vous pouvez agir. Vos propres réponses restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>not answered</source>
+        <extracomment>The first entry of a trial list, for a question left unanswered in the questionnaire</extracomment>
+        <translation>sans réponse</translation>
+    </message>
+    <message>
+        <source>Trial: %1 / %2 points (your answers: %3), band %4 of %5 (%6): %7</source>
+        <extracomment>%1: the trial score, %2: the most any score can be, %3: the score of the user&apos;s own answers, %4: the trial score&apos;s band number, %5: how many bands, %6: the band&apos;s range (&quot;25 to 31&quot;), %7: the trial score&apos;s verdict</extracomment>
+        <translation>Essai&#xa0;: %1 / %2 points (vos réponses&#xa0;: %3), tranche %4 sur %5 (%6)&#xa0;: %7</translation>
+    </message>
+    <message>
+        <source>Trial: %1 / %2 points: %3</source>
+        <extracomment>Told to a screen reader on each change of a trial answer: %1 the trial score, %2 the most any score can be, %3 its verdict</extracomment>
+        <translation>Essai&#xa0;: %1 / %2 points&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Back to your answers: %1 / %2 points</source>
+        <extracomment>Told to a screen reader when the trial lists are back at the user&apos;s answers: %1 the score of those answers, %2 the most any score can be</extracomment>
+        <translation>Retour à vos réponses&#xa0;: %1 / %2 points</translation>
+    </message>
+    <message>
+        <source>Trial: %1</source>
+        <extracomment>%1: where the trial score lies, &quot;28 lies in band 4 of 6 (25 to 31).&quot;</extracomment>
+        <translation>Essai&#xa0;: %1</translation>
     </message>
 </context>
 <context>
