@@ -117,6 +117,8 @@ void LorentzDetails::setMessage(const QString& message)
 
 void LorentzDetails::showFigures()
 {
+    // What the button told is about the answer it set, which may no longer be the one shown.
+    withdrawAnnouncement(ui->UseAnswer);
     m_currentKg.reset();
     m_answer.reset();
     const QString typed = ui->CurrentWeight->text();

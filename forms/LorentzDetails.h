@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 
+class QLabel;
+
 namespace Ui {
 class LorentzDetails;
 }
@@ -45,7 +47,7 @@ private:
     void CurrentWeightEdited();
     void showFigures();
     // Shows a line, or hides it when it has nothing to say.
-    static void setLine(class QLabel* line, const QString& text);
+    static void setLine(QLabel* line, const QString& text);
     void setMessage(const QString& message);
 
     std::unique_ptr<Ui::LorentzDetails> ui;

@@ -8,6 +8,9 @@
 #include "text/UserText.h"
 #include "ui_LorentzUnit.h"
 
+#include <QScreen>
+#include <algorithm>
+
 namespace {
 
 enum Gender { Male = 0, Female = 1 };
@@ -102,6 +105,10 @@ void TLorentzForm::showDetails(bool open)
     m_details->hide();
     ui->Bevel1->setGeometry(m_frame);
     setFixedSize(m_closedSize);
+    // Back where it was before it moved for the extension, unless the user has moved it since.
+    if (isVisible() && !m_onScreenShift.isNull() && pos() == m_shiftedPlace)
+        move(pos() - m_onScreenShift);
+    m_onScreenShift = {};
 }
 
 // The extension goes below the declared controls, as wide as they are, and the frame spans
@@ -115,4 +122,24 @@ void TLorentzForm::fitDetails()
     m_details->setGeometry(0, m_closedSize.height(), width, height);
     setFixedSize(width, m_closedSize.height() + height);
     ui->Bevel1->setGeometry(m_frame.adjusted(0, 0, 0, height));
+    keepOnScreen();
+}
+
+// The window grows down from where it stood. Where its frame would leave the bottom of the
+// screen, it moves to the middle of the screen's height, as the result window does: the frame
+// Qt reports can lag the window manager's by a few pixels while a resize is under way.
+void TLorentzForm::keepOnScreen()
+{
+    const QScreen* shown = screen();
+    if (!isVisible() || !shown)
+        return;
+    const QRect area = shown->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (frame.top() >= area.top() && frame.bottom() <= area.bottom())
+        return;
+    const QPoint shift(0, area.top() + std::max(0, (area.height() - frame.height()) / 2) -
+                              frame.top());
+    move(pos() + shift);
+    m_onScreenShift += shift;
+    m_shiftedPlace = pos();
 }

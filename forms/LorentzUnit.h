@@ -3,6 +3,7 @@
 #include "risk/BodyWeight.h"
 #include "shell/ModalForm.h"
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <memory>
@@ -42,11 +43,15 @@ protected:
 private:
     void showDetails(bool open);
     void fitDetails();
+    void keepOnScreen();
 
     std::unique_ptr<Ui::TLorentzForm> ui;
     LorentzDetails* m_details = nullptr;
     QSize m_closedSize;
     QRect m_frame;
+    // How far the window moved to keep the extension on the screen, and where it was then.
+    QPoint m_onScreenShift;
+    QPoint m_shiftedPlace;
     // The height and the ideal weight, as shown, of the last computation.
     std::optional<double> m_heightCm;
     double m_idealKg = 0;

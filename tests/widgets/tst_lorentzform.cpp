@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -105,6 +106,7 @@ private Q_SLOTS:
     void shouldSetTheCurrentWeightAgainstTheIdealOne_data();
     void shouldSetTheCurrentWeightAgainstTheIdealOne();
     void shouldFollowTheLastSuccessfulCalculation();
+    void shouldKeepTheExtensionOnTheScreen();
     void shouldTabThroughTheExtension();
     void shouldSetTheQuestionnairesWeightAnswer();
 };
@@ -672,6 +674,30 @@ void TestLorentzForm::shouldFollowTheLastSuccessfulCalculation()
     QCOMPARE(shown(details.answer), "Answer to the weight question: less than 2.5 kg to more "
                                     "than 2,5 kg compared to the normal weight");
     QCOMPARE(window.form.figures()->idealKg, 60.01);
+}
+
+void TestLorentzForm::shouldKeepTheExtensionOnTheScreen()
+{
+    LorentzWindow window;
+    window.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.form));
+    const QRect area = window.form.screen()->availableGeometry();
+    // Near the bottom of the screen, where the open extension would reach below it.
+    const QPoint low(area.left() + 20, area.bottom() - window.form.frameGeometry().height() - 20);
+    window.form.move(low);
+    QTRY_COMPARE(window.form.pos(), low);
+    computeAndOpen(window, "170");
+    LorentzDetailsControls(window.form).currentWeight->setText("63.5");
+    QVERIFY(window.form.height() > 217 + 20);
+
+    QVERIFY2(area.contains(window.form.frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(window.form.x())
+                            .arg(window.form.y())
+                            .arg(window.form.width())
+                            .arg(window.form.height())));
+    window.controls.more->setChecked(false);
+    QCOMPARE(window.form.pos(), low);
 }
 
 void TestLorentzForm::shouldTabThroughTheExtension()
