@@ -122,10 +122,11 @@ void LorentzDetails::showFigures()
     m_currentKg.reset();
     m_answer.reset();
     const QString typed = ui->CurrentWeight->text();
-    std::optional<long double> read;
-    if (!typed.trimmed().isEmpty())
-        read = textToFloat(typed);
+    // Blank is a weight not given, not a mistake.
     const bool given = !typed.trimmed().isEmpty();
+    std::optional<long double> read;
+    if (given)
+        read = textToFloat(typed);
     const bool valid = read && *read >= risk::LightestWeightKg && *read <= risk::HeaviestWeightKg;
 
     QString message;

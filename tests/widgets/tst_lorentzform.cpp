@@ -430,13 +430,13 @@ void TestLorentzForm::shouldGrowForTheExtensionAndShrinkBack()
     window.form.hide();
     QVERIFY(!window.controls.more->isChecked());
     QCOMPARE(window.form.size(), QSize(227, 217));
-    QCOMPARE(window.form.figures()->currentKg, std::optional<double>(80));
+    QCOMPARE(window.form.figures()->currentKg.value_or(-1), 80.0);
 }
 
 void TestLorentzForm::shouldSayACalculationComesFirst()
 {
     LorentzWindow window;
-    QCOMPARE(window.form.figures(), std::nullopt);
+    QVERIFY(!window.form.figures());
     window.controls.more->setChecked(true);
     const LorentzDetailsControls details(window.form);
     details.currentWeight->setText("80");
@@ -446,7 +446,7 @@ void TestLorentzForm::shouldSayACalculationComesFirst()
     for (const QLabel* line : details.figureLines())
         QCOMPARE(shown(line), QString());
     QVERIFY(!details.useAnswer->isEnabled());
-    QCOMPARE(window.form.figures(), std::nullopt);
+    QVERIFY(!window.form.figures());
 }
 
 void TestLorentzForm::shouldShowTheHealthyRangeAloneWithoutACurrentWeight()
@@ -464,7 +464,7 @@ void TestLorentzForm::shouldShowTheHealthyRangeAloneWithoutACurrentWeight()
     QVERIFY(figures);
     QCOMPARE(figures->heightCm, 170.0);
     QCOMPARE(figures->idealKg, 65.0);
-    QCOMPARE(figures->currentKg, std::nullopt);
+    QVERIFY(!figures->currentKg);
 }
 
 void TestLorentzForm::shouldRefuseACurrentWeightItCannotUse_data()
@@ -532,7 +532,7 @@ void TestLorentzForm::shouldRefuseACurrentWeightItCannotUse()
     // The ideal weight's own figures stay.
     QVERIFY(!shown(details.healthyRange).isEmpty());
     QCOMPARE(window.controls.result->text(), "65 kg");
-    QCOMPARE(window.form.figures()->currentKg, std::nullopt);
+    QVERIFY(!window.form.figures()->currentKg);
     QCOMPARE(window.form.figures()->idealKg, 65.0);
     QCOMPARE(textfit::overflowing(&window.form), QStringList());
 }
@@ -627,7 +627,7 @@ void TestLorentzForm::shouldSetTheCurrentWeightAgainstTheIdealOne()
     QCOMPARE(shown(details.rule), "A difference between two answers' ranges counts with the "
                                   "higher one, and more than 32 kg with the last.");
     QVERIFY(details.useAnswer->isEnabled());
-    QCOMPARE(window.form.figures()->currentKg, std::optional<double>(current));
+    QCOMPARE(window.form.figures()->currentKg.value_or(-1), current);
     QCOMPARE(textfit::overflowing(&window.form), QStringList());
 
     QSignalSpy chosen(&window.form, &TLorentzForm::weightAnswerChosen);
