@@ -70,11 +70,6 @@ QWidget* LorentzDetails::firstControl() const
     return ui->CurrentWeight;
 }
 
-QWidget* LorentzDetails::lastControl() const
-{
-    return ui->UseAnswer;
-}
-
 void LorentzDetails::setIdealWeight(double heightCm, double idealKg)
 {
     m_heightCm = heightCm;

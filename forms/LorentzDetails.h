@@ -30,9 +30,8 @@ public:
     // The height it needs at this width for what it shows now.
     int heightFor(int width) const;
 
-    // The first and the last control in the tab order.
+    // The first control in the tab order.
     QWidget* firstControl() const;
-    QWidget* lastControl() const;
 
 Q_SIGNALS:
     // The user chose to answer the weight question with this option.
