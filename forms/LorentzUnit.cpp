@@ -1,11 +1,15 @@
 #include "forms/LorentzUnit.h"
 
+#include "forms/LorentzDetails.h"
 #include "shell/DeclaredLayout.h"
 #include "shell/Handlers.h"
 #include "text/Exceptions.h"
 #include "text/TextConversion.h"
 #include "text/UserText.h"
 #include "ui_LorentzUnit.h"
+
+#include <QScreen>
+#include <algorithm>
 
 namespace {
 
@@ -28,11 +32,22 @@ TLorentzForm::TLorentzForm(QWidget* parent)
     setBorder(Border::Tool, CloseBox::Hidden);
     setCloseKind(ui->BitBtn1);
     ui->UpDown1->setBuddy(ui->Edit1);
+    m_closedSize = size();
+    m_frame = ui->Bevel1->geometry();
 
     bindHandler(ui->BitBtn2, &QPushButton::clicked, this, &TLorentzForm::BitBtn2Click);
+    bindHandler(ui->More, &QPushButton::toggled, this, &TLorentzForm::MoreToggled);
 }
 
 TLorentzForm::~TLorentzForm() = default;
+
+std::optional<risk::WeightFigures> TLorentzForm::figures() const
+{
+    if (!m_heightCm)
+        return std::nullopt;
+    return risk::WeightFigures{*m_heightCm, m_idealKg,
+                               m_details ? m_details->currentWeight() : std::nullopt};
+}
 
 void TLorentzForm::BitBtn2Click()
 {
@@ -46,4 +61,85 @@ void TLorentzForm::BitBtn2Click()
         throw EConvertError(tr("'%1' is not a valid height").arg(isolated(typed)));
     ui->Label1->setResult(FormatFloat(u"###.##", weight) + QStringLiteral(" kg"));
     ui->Label1->adjustSize();
+    // The extension works from the weight as shown, rounded to the hundredth as it is: 60.005
+    // held as 60.00499... is shown 60.01, which std::round would make 60.
+    m_heightCm = double(height);
+    m_idealKg = double(textToFloat(FormatFloat(u"0.##", weight)).value_or(weight));
+    if (m_details)
+        m_details->setIdealWeight(*m_heightCm, m_idealKg);
+}
+
+// Each showing opens as declared: the extension closes with the window, and keeps what it holds.
+void TLorentzForm::hideEvent(QHideEvent* event)
+{
+    ModalForm::hideEvent(event);
+    ui->More->setChecked(false);
+}
+
+void TLorentzForm::MoreToggled()
+{
+    showDetails(ui->More->isChecked());
+}
+
+void TLorentzForm::showDetails(bool open)
+{
+    if (open && !m_details) {
+        m_details = new LorentzDetails(this);
+        m_details->hide();
+        if (m_heightCm)
+            m_details->setIdealWeight(*m_heightCm, m_idealKg);
+        setTabOrder(ui->More, m_details->firstControl());
+        connect(m_details, &LorentzDetails::answerChosen, this, &TLorentzForm::weightAnswerChosen);
+        connect(m_details, &LorentzDetails::contentsChanged, this, &TLorentzForm::fitDetails);
+    }
+    if (!m_details || open == m_details->isVisibleTo(this))
+        return;
+    if (open) {
+        m_details->show();
+        fitDetails();
+        return;
+    }
+    // The focus would stay on a hidden control.
+    if (m_details->isAncestorOf(focusWidget()))
+        ui->More->setFocus();
+    m_details->hide();
+    ui->Bevel1->setGeometry(m_frame);
+    setFixedSize(m_closedSize);
+    // Back where it was before it moved for the extension, unless the user has moved it since.
+    if (isVisible() && !m_onScreenShift.isNull() && pos() == m_shiftedPlace)
+        move(pos() - m_onScreenShift);
+    m_onScreenShift = {};
+}
+
+// The extension goes below the declared controls, as wide as they are, and the frame spans
+// both; its height follows what it shows.
+void TLorentzForm::fitDetails()
+{
+    if (!m_details || !m_details->isVisibleTo(this))
+        return;
+    const int width = m_closedSize.width();
+    const int height = m_details->heightFor(width);
+    m_details->setGeometry(0, m_closedSize.height(), width, height);
+    setFixedSize(width, m_closedSize.height() + height);
+    ui->Bevel1->setGeometry(m_frame.adjusted(0, 0, 0, height));
+    keepOnScreen();
+}
+
+// The window grows down from where it stood. Where its frame would leave the bottom of the
+// screen, it moves to the middle of the screen's height, as the result window does: the frame
+// Qt reports can lag the window manager's by a few pixels while a resize is under way.
+void TLorentzForm::keepOnScreen()
+{
+    const QScreen* shown = screen();
+    if (!isVisible() || !shown)
+        return;
+    const QRect area = shown->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (frame.top() >= area.top() && frame.bottom() <= area.bottom())
+        return;
+    const QPoint shift(0, area.top() + std::max(0, (area.height() - frame.height()) / 2) -
+                              frame.top());
+    move(pos() + shift);
+    m_onScreenShift += shift;
+    m_shiftedPlace = pos();
 }

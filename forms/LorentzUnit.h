@@ -1,15 +1,23 @@
 #pragma once
 
+#include "risk/BodyWeight.h"
 #include "shell/ModalForm.h"
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <memory>
+#include <optional>
+
+class LorentzDetails;
 
 namespace Ui {
 class TLorentzForm;
 }
 
 // Computes an ideal body weight from gender and height by the Lorentz formula. It keeps its
-// gender, height and result between showings.
+// gender, height and result between showings. Its extension (More) sets a current weight against
+// the ideal one and finds the questionnaire's answer to the weight question that matches it.
 class TLorentzForm : public ModalForm {
     Q_OBJECT
 
@@ -17,9 +25,34 @@ public:
     explicit TLorentzForm(QWidget* parent = nullptr);
     ~TLorentzForm() override;
 
+    // The height, the ideal weight and the current weight (when one was typed that the window
+    // takes) of the last computation in this run; nothing before the first.
+    std::optional<risk::WeightFigures> figures() const;
+
+Q_SIGNALS:
+    // The user chose this option of the weight question for the questionnaire.
+    void weightAnswerChosen(int option);
+
 public Q_SLOTS:
     void BitBtn2Click();
+    void MoreToggled();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    void showDetails(bool open);
+    void fitDetails();
+    void keepOnScreen();
+
     std::unique_ptr<Ui::TLorentzForm> ui;
+    LorentzDetails* m_details = nullptr;
+    QSize m_closedSize;
+    QRect m_frame;
+    // How far the window moved to keep the extension on the screen, and where it was then.
+    QPoint m_onScreenShift;
+    QPoint m_shiftedPlace;
+    // The height and the ideal weight, as shown, of the last computation.
+    std::optional<double> m_heightCm;
+    double m_idealKg = 0;
 };

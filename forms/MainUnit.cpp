@@ -7,6 +7,7 @@
 #include "forms/ResultUnit.h"
 #include "forms/RuleUnit.h"
 #include "report/RiskText.h"
+#include "risk/BodyWeight.h"
 #include "risk/Evaluation.h"
 #include "shell/DeclaredLayout.h"
 #include "shell/Handlers.h"
@@ -142,6 +143,10 @@ void TMainForm::Forawelldonetest1Click()
 
 void TMainForm::Options1Click()
 {
+    // The ideal-weight window is created after this one, so its answer to the weight question is
+    // bound here, once.
+    connect(m_forms.LorentzForm, &TLorentzForm::weightAnswerChosen, m_lists[risk::WeightQuestion],
+            &QComboBox::setCurrentIndex, Qt::UniqueConnection);
     m_forms.LorentzForm->showModal();
 }
 

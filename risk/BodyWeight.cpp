@@ -36,9 +36,14 @@ double bodyMassIndex(double weightKg, double heightCm)
     return weightKg / (metres(heightCm) * metres(heightCm));
 }
 
+double shownIndex(double bodyMassIndex)
+{
+    return std::round(bodyMassIndex * 10) / 10;
+}
+
 BmiCategory bmiCategory(double bodyMassIndex)
 {
-    const double shown = std::round(bodyMassIndex * 10) / 10;
+    const double shown = shownIndex(bodyMassIndex);
     if (shown < LowestHealthyIndex)
         return BmiCategory::Underweight;
     if (shown < 25)
@@ -54,8 +59,11 @@ WeightRange healthyRange(double heightCm)
     return {LowestHealthyIndex * square, HighestHealthyIndex * square};
 }
 
-int weightAnswerFor(double differenceKg)
+int weightAnswerFor(double typedDifferenceKg)
 {
+    // A difference of two weights carries the binary rounding of both: 64.01 - 61.51 comes out
+    // a little above 2.5, which would leave the middle answer although the user reads 2.5 kg.
+    const double differenceKg = std::round(typedDifferenceKg * 100) / 100;
     // The first answer is "below" only beyond 2.5 kg; the edge itself is the middle answer's.
     if (differenceKg < WeightAnswers[0].upToKg)
         return WeightAnswers[0].option;

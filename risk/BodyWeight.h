@@ -22,6 +22,10 @@ enum class BmiCategory { Underweight, Healthy, Overweight, Obese };
 // kg / m², unrounded.
 double bodyMassIndex(double weightKg, double heightCm);
 
+// The index as it is shown, rounded half up to one decimal: the category goes by it, so that an
+// index shown as 25.0 is never called a healthy weight.
+double shownIndex(double bodyMassIndex);
+
 // The category of an index as it is shown, rounded to one decimal: below 18.5, 18.5 to 24.9,
 // 25 to 29.9, 30 and above.
 BmiCategory bmiCategory(double bodyMassIndex);
@@ -38,7 +42,8 @@ WeightRange healthyRange(double heightCm);
 // kg, 16 to 18 kg) and stop at 32 kg above; a difference in a gap counts with the higher answer,
 // and one beyond the last with the last, so that a gap never makes the score look better. A
 // difference on the edge of two answers counts with the one that names that edge: 2.5 kg either
-// way with the middle answer, 10 kg with "3 to 10", 25 kg with "18 to 25".
+// way with the middle answer, 10 kg with "3 to 10", 25 kg with "18 to 25". The difference is
+// taken to the hundredth of a kilogram, as the weights it comes from are typed and shown.
 int weightAnswerFor(double differenceKg);
 
 // The current weights the ideal-weight window takes, in kg: anything outside is taken for a

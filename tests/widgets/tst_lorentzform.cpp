@@ -1,7 +1,13 @@
 #include "LorentzFormControls.h"
+#include "MainFormControls.h"
 #include "MessageText.h"
 #include "ModalDriver.h"
+#include "Oracle.h"
+#include "TextFit.h"
+#include "forms/FormRefs.h"
 #include "forms/LorentzUnit.h"
+#include "forms/MainUnit.h"
+#include "risk/BodyWeight.h"
 #include "shell/Application.h"
 
 #include <QAccessible>
@@ -11,6 +17,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -37,6 +45,40 @@ QStringList computeAndCollectMessages(LorentzWindow& window)
     return messages;
 }
 
+// Types the keys into a line as the user would, collecting the message boxes they bring up.
+QStringList typeAndCollectMessages(QLineEdit* line, const QString& text)
+{
+    QStringList messages;
+    ModalDriver driver([&messages](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            messages.append(shownText(box));
+            box->button(QMessageBox::Ok)->click();
+        }
+        return false;
+    });
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_Backspace);
+    QTest::keyClicks(line, text);
+    return messages;
+}
+
+// Computes the ideal weight for a height, then opens the extension.
+void computeAndOpen(LorentzWindow& window, const QString& height, int gender = 0)
+{
+    window.controls.height->setText(height);
+    window.controls.gender->setCurrentIndex(gender);
+    QCOMPARE(computeAndCollectMessages(window), QStringList());
+    window.controls.more->setChecked(true);
+}
+
+// A line's text as read, its non-breaking spaces read as spaces; nothing when it is hidden.
+QString shown(const QLabel* line)
+{
+    if (!line->isVisibleTo(line->window()))
+        return QString();
+    return line->text().replace(QChar::Nbsp, QLatin1Char(' '));
+}
+
 } // namespace
 
 class TestLorentzForm : public QObject {
@@ -55,6 +97,18 @@ private Q_SLOTS:
     void shouldKeepItsStateBetweenShowings();
     void shouldTabInItsDeclaredOrder();
     void shouldShowTheHeightToScreenReadersAsASpinButton();
+    void shouldPlaceMoreInFreeRoomOfTheDeclaredLayout();
+    void shouldGrowForTheExtensionAndShrinkBack();
+    void shouldSayACalculationComesFirst();
+    void shouldShowTheHealthyRangeAloneWithoutACurrentWeight();
+    void shouldRefuseACurrentWeightItCannotUse_data();
+    void shouldRefuseACurrentWeightItCannotUse();
+    void shouldSetTheCurrentWeightAgainstTheIdealOne_data();
+    void shouldSetTheCurrentWeightAgainstTheIdealOne();
+    void shouldFollowTheLastSuccessfulCalculation();
+    void shouldKeepTheExtensionOnTheScreen();
+    void shouldTabThroughTheExtension();
+    void shouldSetTheQuestionnairesWeightAnswer();
 };
 
 void TestLorentzForm::init()
@@ -72,6 +126,7 @@ void TestLorentzForm::shouldStartWithItsDeclaredValues()
     QCOMPARE(window.controls.gender->count(), 2);
     QCOMPARE(window.controls.height->text(), "151");
     QCOMPARE(window.controls.result->text(), "000.00 Kg");
+    QCOMPARE(window.controls.more->text(), "&More");
 }
 
 void TestLorentzForm::shouldComputeTheIdealWeight_data()
@@ -275,13 +330,14 @@ void TestLorentzForm::shouldTabInItsDeclaredOrder()
     window.controls.close->setFocus();
 
     QStringList visited{QApplication::focusWidget()->objectName()};
-    for (int step = 0; step < 5; ++step) {
+    for (int step = 0; step < 6; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited.append(QApplication::focusWidget()->objectName());
     }
 
-    QCOMPARE(visited,
-             (QStringList{"BitBtn1", "Edit1", "ComboBox", "BitBtn2", "UpDown1", "BitBtn1"}));
+    // The extension's button comes last, after the declared order.
+    QCOMPARE(visited, (QStringList{"BitBtn1", "Edit1", "ComboBox", "BitBtn2", "UpDown1", "More",
+                                   "BitBtn1"}));
 }
 
 void TestLorentzForm::shouldShowTheHeightToScreenReadersAsASpinButton()
@@ -313,6 +369,400 @@ void TestLorentzForm::shouldShowTheHeightToScreenReadersAsASpinButton()
     // Without a number there, the arrows' position.
     window.controls.height->setText("tall");
     QCOMPARE(value->currentValue().toInt(), 300);
+}
+
+void TestLorentzForm::shouldPlaceMoreInFreeRoomOfTheDeclaredLayout()
+{
+    LorentzWindow window;
+    window.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.form));
+    QCOMPARE(window.form.size(), QSize(227, 217));
+    QVERIFY(window.controls.more->isCheckable());
+    QVERIFY(!window.controls.more->isChecked());
+    QVERIFY(window.form.rect().contains(window.controls.more->geometry()));
+    const QList<QWidget*> declared{window.controls.gender, window.controls.height,
+                                   window.controls.arrows, window.controls.compute,
+                                   window.controls.result, window.controls.close};
+    for (QWidget* control : declared)
+        QVERIFY2(!control->geometry().intersects(window.controls.more->geometry()),
+                 qPrintable(control->objectName()));
+    // Built only when first opened.
+    QVERIFY(!window.form.findChild<QWidget*>("WeightPanel"));
+    QCOMPARE(textfit::overflowing(&window.form), QStringList());
+}
+
+void TestLorentzForm::shouldGrowForTheExtensionAndShrinkBack()
+{
+    LorentzWindow window;
+    window.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.form));
+    const QRect compute = window.controls.compute->geometry();
+    computeAndOpen(window, "170");
+    const LorentzDetailsControls details(window.form);
+    QCOMPARE(typeAndCollectMessages(details.currentWeight, "63.5"), QStringList());
+
+    QVERIFY(details.panel->isVisible());
+    QCOMPARE(window.form.width(), 227);
+    QVERIFY(window.form.height() > 217);
+    QCOMPARE(details.panel->geometry(), QRect(0, 217, 227, window.form.height() - 217));
+    QCOMPARE(window.controls.compute->geometry(), compute);
+    // The longest answer of the list wraps inside the window; nothing is cut.
+    QCOMPARE(shown(details.answer),
+             "Answer to the weight question: less than 2.5 kg to more than 2,5 kg compared to "
+             "the normal weight");
+    QCOMPARE(textfit::overflowing(&window.form), QStringList());
+
+    // A longer line takes more room, a shorter one gives it back.
+    const int withFigures = window.form.height();
+    typeAndCollectMessages(details.currentWeight, "");
+    QVERIFY(window.form.height() < withFigures);
+    QCOMPARE(textfit::overflowing(&window.form), QStringList());
+
+    window.controls.more->setChecked(false);
+    QVERIFY(!details.panel->isVisible());
+    QCOMPARE(window.form.size(), QSize(227, 217));
+    QCOMPARE(window.form.minimumSize(), QSize(227, 217));
+    QCOMPARE(window.form.maximumSize(), QSize(227, 217));
+
+    // The window opens closed each time, with what the extension held.
+    window.controls.more->setChecked(true);
+    details.currentWeight->setText("80");
+    window.form.hide();
+    QVERIFY(!window.controls.more->isChecked());
+    QCOMPARE(window.form.size(), QSize(227, 217));
+    QCOMPARE(window.form.figures()->currentKg.value_or(-1), 80.0);
+}
+
+void TestLorentzForm::shouldSayACalculationComesFirst()
+{
+    LorentzWindow window;
+    QVERIFY(!window.form.figures());
+    window.controls.more->setChecked(true);
+    const LorentzDetailsControls details(window.form);
+    details.currentWeight->setText("80");
+
+    QCOMPARE(shown(details.message), "Calculate your ideal weight first.");
+    QCOMPARE(shown(details.healthyRange), QString());
+    for (const QLabel* line : details.figureLines())
+        QCOMPARE(shown(line), QString());
+    QVERIFY(!details.useAnswer->isEnabled());
+    QVERIFY(!window.form.figures());
+}
+
+void TestLorentzForm::shouldShowTheHealthyRangeAloneWithoutACurrentWeight()
+{
+    LorentzWindow window;
+    computeAndOpen(window, "170");
+    const LorentzDetailsControls details(window.form);
+
+    QCOMPARE(shown(details.message), QString());
+    QCOMPARE(shown(details.healthyRange), "Healthy weight for your height: 53.5 to 72.0 kg");
+    for (const QLabel* line : details.figureLines())
+        QCOMPARE(shown(line), QString());
+    QVERIFY(!details.useAnswer->isEnabled());
+    const std::optional<risk::WeightFigures> figures = window.form.figures();
+    QVERIFY(figures);
+    QCOMPARE(figures->heightCm, 170.0);
+    QCOMPARE(figures->idealKg, 65.0);
+    QVERIFY(!figures->currentKg);
+}
+
+void TestLorentzForm::shouldRefuseACurrentWeightItCannotUse_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+
+    const QString english = QStringLiteral("Type your weight in kg, from 20 to 350.");
+    QTest::newRow("letters") << "en_US"
+                             << "heavy" << english;
+    QTest::newRow("a number and letters") << "en_US"
+                                          << "80kg" << english;
+    QTest::newRow("blanks alone: not given") << "en_US"
+                                             << "   " << QString();
+    QTest::newRow("negative") << "en_US"
+                              << "-70" << english;
+    QTest::newRow("zero") << "en_US"
+                          << "0" << english;
+    QTest::newRow("just below the lightest") << "en_US"
+                                             << "19.99" << english;
+    QTest::newRow("just above the heaviest") << "en_US"
+                                             << "350.01" << english;
+    QTest::newRow("a thousand") << "en_US"
+                                << "1000" << english;
+    QTest::newRow("a thousand, grouped") << "en_US"
+                                         << "1,000" << english;
+    QTest::newRow("a thousand, grouped in French") << "fr_FR"
+                                                   << "1 000" << english;
+    QTest::newRow("a thousand, grouped in German") << "de_DE"
+                                                   << "1.000" << english;
+    QTest::newRow("the other decimal separator") << "de_DE"
+                                                 << "80.5" << english;
+    QTest::newRow("huge") << "en_US"
+                          << "1e30" << english;
+    QTest::newRow("beyond a long double") << "en_US"
+                                          << "1e99999" << english;
+    QTest::newRow("infinity") << "en_US"
+                              << "inf" << english;
+}
+
+void TestLorentzForm::shouldRefuseACurrentWeightItCannotUse()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+
+    QLocale::setDefault(QLocale(locale));
+    LorentzWindow window;
+    window.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.form));
+    computeAndOpen(window, "170");
+    const LorentzDetailsControls details(window.form);
+    // From a weight that worked, so that nothing of it may stay.
+    QCOMPARE(typeAndCollectMessages(details.currentWeight, "80"), QStringList());
+    QVERIFY(details.useAnswer->isEnabled());
+
+    QCOMPARE(typeAndCollectMessages(details.currentWeight, typed), QStringList());
+
+    QCOMPARE(details.currentWeight->text(), typed);
+    QCOMPARE(shown(details.message), message);
+    for (const QLabel* line : details.figureLines())
+        QCOMPARE(shown(line), QString());
+    QVERIFY(!details.useAnswer->isEnabled());
+    // The ideal weight's own figures stay.
+    QVERIFY(!shown(details.healthyRange).isEmpty());
+    QCOMPARE(window.controls.result->text(), "65 kg");
+    QVERIFY(!window.form.figures()->currentKg);
+    QCOMPARE(window.form.figures()->idealKg, 65.0);
+    QCOMPARE(textfit::overflowing(&window.form), QStringList());
+}
+
+void TestLorentzForm::shouldSetTheCurrentWeightAgainstTheIdealOne_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<int>("gender");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("current");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<QString>("difference");
+    QTest::addColumn<QString>("index");
+    QTest::addColumn<int>("answer");
+
+    // Worked out by hand: the ideal weight by Lorentz, the index as kg / m².
+    QTest::newRow("170 cm man, 80 kg: 10 to 16 above")
+        << "en_US"
+        << "170" << 0 << "80" << 80.0 << "Healthy weight for your height: 53.5 to 72.0 kg"
+        << "15 kg above the ideal weight"
+        << "Body mass index: 27.7 (overweight)" << 3;
+    QTest::newRow("170 cm woman, 62.5 kg: the middle answer's edge")
+        << "en_US"
+        << "170" << 1 << "62.5" << 62.5 << "Healthy weight for your height: 53.5 to 72.0 kg"
+        << "2.5 kg above the ideal weight"
+        << "Body mass index: 21.6 (healthy weight)" << 1;
+    QTest::newRow("151 cm man, 48.25 kg: 2.5 below")
+        << "en_US"
+        << "151" << 0 << "48.25" << 48.25 << "Healthy weight for your height: 42.2 to 56.8 kg"
+        << "2.5 kg below the ideal weight"
+        << "Body mass index: 21.2 (healthy weight)" << 1;
+    QTest::newRow("160 cm woman, 50 kg: more than 2.5 below")
+        << "en_US"
+        << "160" << 1 << "50" << 50.0 << "Healthy weight for your height: 47.4 to 63.7 kg"
+        << "5 kg below the ideal weight"
+        << "Body mass index: 19.5 (healthy weight)" << 0;
+    QTest::newRow("180 cm man, 110 kg: beyond the last")
+        << "en_US"
+        << "180" << 0 << " 110 " << 110.0 << "Healthy weight for your height: 59.9 to 80.7 kg"
+        << "37.5 kg above the ideal weight"
+        << "Body mass index: 34.0 (obesity)" << 5;
+    QTest::newRow("170 cm man at the ideal weight")
+        << "en_US"
+        << "170" << 0 << "65" << 65.0 << "Healthy weight for your height: 53.5 to 72.0 kg"
+        << "Exactly the ideal weight"
+        << "Body mass index: 22.5 (healthy weight)" << 1;
+    QTest::newRow("the lightest weight taken")
+        << "en_US"
+        << "170" << 0 << "20" << 20.0 << "Healthy weight for your height: 53.5 to 72.0 kg"
+        << "45 kg below the ideal weight"
+        << "Body mass index: 6.9 (underweight)" << 0;
+    QTest::newRow("the heaviest weight taken")
+        << "en_US"
+        << "170" << 0 << "350" << 350.0 << "Healthy weight for your height: 53.5 to 72.0 kg"
+        << "285 kg above the ideal weight"
+        << "Body mass index: 121.1 (obesity)" << 5;
+    QTest::newRow("German decimals")
+        << "de_DE"
+        << "170" << 0 << "77,3" << 77.3 << "Healthy weight for your height: 53,5 to 72,0 kg"
+        << "12,3 kg above the ideal weight"
+        << "Body mass index: 26,7 (overweight)" << 3;
+}
+
+void TestLorentzForm::shouldSetTheCurrentWeightAgainstTheIdealOne()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, height);
+    QFETCH(int, gender);
+    QFETCH(QString, typed);
+    QFETCH(double, current);
+    QFETCH(QString, range);
+    QFETCH(QString, difference);
+    QFETCH(QString, index);
+    QFETCH(int, answer);
+
+    QLocale::setDefault(QLocale(locale));
+    LorentzWindow window;
+    window.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.form));
+    computeAndOpen(window, height, gender);
+    const LorentzDetailsControls details(window.form);
+    QCOMPARE(typeAndCollectMessages(details.currentWeight, typed), QStringList());
+
+    QCOMPARE(shown(details.message), QString());
+    QCOMPARE(shown(details.healthyRange), range);
+    QCOMPARE(shown(details.difference), difference);
+    QCOMPARE(shown(details.bodyMassIndex), index);
+    const QString answerText =
+        oracle::expected().questions.at(qsizetype(risk::WeightQuestion)).options.at(answer).text;
+    QCOMPARE(shown(details.answer), "Answer to the weight question: " + answerText);
+    QCOMPARE(shown(details.rule), "A difference between two answers' ranges counts with the "
+                                  "higher one, and more than 32 kg with the last.");
+    QVERIFY(details.useAnswer->isEnabled());
+    QCOMPARE(window.form.figures()->currentKg.value_or(-1), current);
+    QCOMPARE(textfit::overflowing(&window.form), QStringList());
+
+    QSignalSpy chosen(&window.form, &TLorentzForm::weightAnswerChosen);
+    QTest::mouseClick(details.useAnswer, Qt::LeftButton);
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.at(0).at(0).toInt(), answer);
+    QVERIFY(window.form.isVisible());
+}
+
+void TestLorentzForm::shouldFollowTheLastSuccessfulCalculation()
+{
+    LorentzWindow window;
+    window.controls.more->setChecked(true);
+    const LorentzDetailsControls details(window.form);
+    details.currentWeight->setText("80");
+
+    window.controls.height->setText("170");
+    QCOMPARE(computeAndCollectMessages(window), QStringList());
+    QCOMPARE(shown(details.message), QString());
+    QCOMPARE(shown(details.difference), "15 kg above the ideal weight");
+
+    // A height it cannot use keeps the last ideal weight and its figures.
+    window.controls.height->setText("tall");
+    QCOMPARE(computeAndCollectMessages(window).size(), 1);
+    QCOMPARE(shown(details.difference), "15 kg above the ideal weight");
+    QCOMPARE(window.form.figures()->heightCm, 170.0);
+
+    // The gender counts as it was at the computation, not as it is now.
+    window.controls.gender->setCurrentIndex(1);
+    QCOMPARE(shown(details.difference), "15 kg above the ideal weight");
+    QCOMPARE(computeAndCollectMessages(window).size(), 1);
+    window.controls.height->setText("170");
+    QCOMPARE(computeAndCollectMessages(window), QStringList());
+    QCOMPARE(shown(details.difference), "20 kg above the ideal weight");
+    QCOMPARE(shown(details.answer),
+             "Answer to the weight question: 18 to 25 kg above the normal weight");
+
+    // The ideal weight as shown, to the hundredth: 170.01 cm gives 60.005, shown 60.01.
+    window.controls.height->setText("170.01");
+    QCOMPARE(computeAndCollectMessages(window), QStringList());
+    QCOMPARE(window.controls.result->text(), "60.01 kg");
+    details.currentWeight->setText("62.51");
+    QCOMPARE(shown(details.difference), "2.5 kg above the ideal weight");
+    QCOMPARE(shown(details.answer), "Answer to the weight question: less than 2.5 kg to more "
+                                    "than 2,5 kg compared to the normal weight");
+    QCOMPARE(window.form.figures()->idealKg, 60.01);
+}
+
+void TestLorentzForm::shouldKeepTheExtensionOnTheScreen()
+{
+    LorentzWindow window;
+    window.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.form));
+    const QRect area = window.form.screen()->availableGeometry();
+    // Near the bottom of the screen, where the open extension would reach below it.
+    const QPoint low(area.left() + 20, area.bottom() - window.form.frameGeometry().height() - 20);
+    window.form.move(low);
+    QTRY_COMPARE(window.form.pos(), low);
+    computeAndOpen(window, "170");
+    LorentzDetailsControls(window.form).currentWeight->setText("63.5");
+    QVERIFY(window.form.height() > 217 + 20);
+
+    QVERIFY2(area.contains(window.form.frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(window.form.x())
+                            .arg(window.form.y())
+                            .arg(window.form.width())
+                            .arg(window.form.height())));
+    window.controls.more->setChecked(false);
+    QCOMPARE(window.form.pos(), low);
+}
+
+void TestLorentzForm::shouldTabThroughTheExtension()
+{
+    LorentzWindow window;
+    window.form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    computeAndOpen(window, "170");
+    const LorentzDetailsControls details(window.form);
+    details.currentWeight->setText("80");
+    window.controls.close->setFocus();
+
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int step = 0; step < 13; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(visited, (QStringList{"BitBtn1", "Edit1", "ComboBox", "BitBtn2", "UpDown1", "More",
+                                   "CurrentWeight", "HealthyRange", "Difference", "BodyMassIndex",
+                                   "WeightAnswer", "AnswerRule", "UseAnswer", "BitBtn1"}));
+    // The buddy's access key reaches the weight.
+    QTest::keyClick(&window.form, Qt::Key_W, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), details.currentWeight);
+
+    // Closed with the focus inside, the focus goes back to the button that opens it.
+    window.controls.more->setChecked(false);
+    QCOMPARE(QApplication::focusWidget(), window.controls.more);
+}
+
+void TestLorentzForm::shouldSetTheQuestionnairesWeightAnswer()
+{
+    FormRefs forms;
+    TMainForm questionnaire(forms);
+    questionnaire.skipSplash();
+    TLorentzForm weight;
+    forms.MainForm = &questionnaire;
+    forms.LorentzForm = &weight;
+    const MainFormControls lists(questionnaire);
+    QComboBox* weightList = lists.lists[risk::WeightQuestion];
+    QCOMPARE(weightList->objectName(), "Poids");
+    QCOMPARE(weightList->currentIndex(), -1);
+
+    // Twice: the window opened again still sets the list, and the second answer replaces the
+    // first.
+    for (const auto& [typed, option] : {std::pair{"80", 3}, std::pair{"66", 1}}) {
+        bool stayedOpen = false;
+        ModalDriver driver([&, typed = QString::fromLatin1(typed)](QWidget* modal) {
+            if (modal != &weight)
+                return false;
+            LorentzFormControls controls(weight);
+            controls.height->setText("170");
+            controls.compute->click();
+            controls.more->setChecked(true);
+            LorentzDetailsControls details(weight);
+            details.currentWeight->setText(typed);
+            details.useAnswer->click();
+            stayedOpen = weight.isVisible();
+            controls.close->click();
+            return true;
+        });
+        lists.idealWeight->trigger();
+        QVERIFY(!driver.timedOut());
+        QVERIFY(stayedOpen);
+        QCOMPARE(weightList->currentIndex(), option);
+    }
 }
 
 int main(int argc, char* argv[])

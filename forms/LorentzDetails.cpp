@@ -1,0 +1,181 @@
+#include "forms/LorentzDetails.h"
+
+#include "controls/Announcement.h"
+#include "report/RiskText.h"
+#include "risk/BodyWeight.h"
+#include "risk/Questionnaire.h"
+#include "shell/DeclaredLayout.h"
+#include "shell/Handlers.h"
+#include "text/TextConversion.h"
+#include "ui_LorentzDetails.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace {
+
+QString kilograms(double value, QStringView picture = u"0.##")
+{
+    return FormatFloat(picture, value);
+}
+
+QString categoryText(risk::BmiCategory category)
+{
+    switch (category) {
+    case risk::BmiCategory::Underweight:
+        //: A category of the body mass index: below 18.5
+        return LorentzDetails::tr("underweight");
+    case risk::BmiCategory::Healthy:
+        //: A category of the body mass index: 18.5 to 24.9
+        return LorentzDetails::tr("healthy weight");
+    case risk::BmiCategory::Overweight:
+        //: A category of the body mass index: 25 to 29.9
+        return LorentzDetails::tr("overweight");
+    case risk::BmiCategory::Obese:
+        //: A category of the body mass index: 30 and above
+        return LorentzDetails::tr("obesity");
+    }
+    return {};
+}
+
+} // namespace
+
+LorentzDetails::LorentzDetails(QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::LorentzDetails>())
+{
+    loadDeclaredLayout(this, [this] { ui->setupUi(this); });
+    //: Said of the answers of the questionnaire's weight question, which leave gaps between
+    //: their ranges (2.5 to 3 kg, 16 to 18 kg) and stop at 32 kg above the ideal weight
+    ui->AnswerRule->setText(tr("A difference between two answers' ranges counts with the higher "
+                               "one, and more than 32 kg with the last."));
+    // Typed text is read as it changes; a bad one only shows the message, so it never reaches
+    // the application's exception handler.
+    connect(ui->CurrentWeight, &QLineEdit::textChanged, this, &LorentzDetails::CurrentWeightEdited);
+    bindHandler(ui->UseAnswer, &QPushButton::clicked, this, &LorentzDetails::UseAnswerClick);
+    showFigures();
+}
+
+LorentzDetails::~LorentzDetails() = default;
+
+int LorentzDetails::heightFor(int width) const
+{
+    // The rows' layout keeps the height it worked out for a width, whatever the lines say since.
+    ui->WeightRows->invalidate();
+    return heightForWidth(width);
+}
+
+QWidget* LorentzDetails::firstControl() const
+{
+    return ui->CurrentWeight;
+}
+
+void LorentzDetails::setIdealWeight(double heightCm, double idealKg)
+{
+    m_heightCm = heightCm;
+    m_idealKg = idealKg;
+    showFigures();
+}
+
+void LorentzDetails::CurrentWeightEdited()
+{
+    showFigures();
+}
+
+void LorentzDetails::UseAnswerClick()
+{
+    if (!m_answer)
+        return;
+    Q_EMIT answerChosen(*m_answer);
+    const risk::Question& question = risk::questionnaire()[risk::WeightQuestion];
+    //: Told to a screen reader once the button has set the questionnaire's weight question;
+    //: %1: the answer, as the questionnaire's list shows it
+    announce(ui->UseAnswer, tr("The questionnaire's weight answer is now: %1")
+                                .arg(risktext::option(question.options[std::size_t(*m_answer)])));
+}
+
+void LorentzDetails::setLine(QLabel* line, const QString& text)
+{
+    line->setText(text);
+    line->setVisible(!text.isEmpty());
+}
+
+void LorentzDetails::setMessage(const QString& message)
+{
+    if (message == ui->WeightMessage->text())
+        return;
+    setLine(ui->WeightMessage, message);
+    withdrawAnnouncement(ui->CurrentWeight);
+    if (!message.isEmpty())
+        announce(ui->CurrentWeight, message);
+}
+
+void LorentzDetails::showFigures()
+{
+    // What the button told is about the answer it set, which may no longer be the one shown.
+    withdrawAnnouncement(ui->UseAnswer);
+    m_currentKg.reset();
+    m_answer.reset();
+    const QString typed = ui->CurrentWeight->text();
+    // Blank is a weight not given, not a mistake.
+    const bool given = !typed.trimmed().isEmpty();
+    std::optional<long double> read;
+    if (given)
+        read = textToFloat(typed);
+    const bool valid = read && *read >= risk::LightestWeightKg && *read <= risk::HeaviestWeightKg;
+
+    QString message;
+    if (!m_heightCm) {
+        message = tr("Calculate your ideal weight first.");
+    } else if (given && !valid) {
+        //: %1 and %2: the lightest and the heaviest weight the window takes, in kg
+        message = tr("Type your weight in kg, from %1 to %2.")
+                      .arg(QLocale().toString(int(risk::LightestWeightKg)),
+                           QLocale().toString(int(risk::HeaviestWeightKg)));
+    }
+    setMessage(message);
+
+    QString range, difference, index, answer;
+    if (m_heightCm) {
+        const risk::WeightRange healthy = risk::healthyRange(*m_heightCm);
+        //: %1 and %2: the lightest and the heaviest healthy weight, in kg with one decimal
+        QString weights =
+            tr("%1 to %2 kg")
+                .arg(kilograms(healthy.lowestKg, u"0.0"), kilograms(healthy.highestKg, u"0.0"));
+        // The weights wrap as one piece.
+        weights.replace(QLatin1Char(' '), QChar::Nbsp);
+        //: %1: the healthy weights, such as "53.5 to 72.0 kg"
+        range = tr("Healthy weight for your height: %1").arg(weights);
+    }
+    if (m_heightCm && valid) {
+        m_currentKg = double(*read);
+        // To the hundredth, as the answer takes it.
+        const double above = std::round((*m_currentKg - m_idealKg) * 100) / 100;
+        if (above > 0)
+            //: %1: the difference in kg
+            difference = tr("%1 kg above the ideal weight").arg(kilograms(above));
+        else if (above < 0)
+            //: %1: the difference in kg
+            difference = tr("%1 kg below the ideal weight").arg(kilograms(-above));
+        else
+            difference = tr("Exactly the ideal weight");
+        const double bmi = risk::bodyMassIndex(*m_currentKg, *m_heightCm);
+        //: %1: the body mass index with one decimal; %2: its category, such as "overweight"
+        index =
+            tr("Body mass index: %1 (%2)")
+                .arg(FormatFloat(u"0.0", risk::shownIndex(bmi)),
+                     categoryText(risk::bmiCategory(bmi)).replace(QLatin1Char(' '), QChar::Nbsp));
+        m_answer = risk::weightAnswerFor(above);
+        const risk::Question& question = risk::questionnaire()[risk::WeightQuestion];
+        //: %1: the answer to the questionnaire's weight question, as its list shows it
+        answer = tr("Answer to the weight question: %1")
+                     .arg(risktext::option(question.options[std::size_t(*m_answer)]));
+    }
+    setLine(ui->HealthyRange, range);
+    setLine(ui->Difference, difference);
+    setLine(ui->BodyMassIndex, index);
+    setLine(ui->WeightAnswer, answer);
+    ui->AnswerRule->setVisible(m_answer.has_value());
+    ui->UseAnswer->setEnabled(m_answer.has_value());
+    Q_EMIT contentsChanged();
+}

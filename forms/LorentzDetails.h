@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class QLabel;
+
+namespace Ui {
+class LorentzDetails;
+}
+
+// The extension of the ideal-weight window: the current weight, if the user gives it, set
+// against the ideal weight computed last, with the body mass index, the healthy weights for the
+// height and the answer to the questionnaire's weight question it matches. The window builds it
+// when its extension is first opened.
+class LorentzDetails : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LorentzDetails(QWidget* parent = nullptr);
+    ~LorentzDetails() override;
+
+    // The height and the ideal weight of the last computation, which the figures follow.
+    void setIdealWeight(double heightCm, double idealKg);
+
+    // The current weight typed, when it is one the window takes.
+    std::optional<double> currentWeight() const { return m_currentKg; }
+
+    // The height it needs at this width for what it shows now.
+    int heightFor(int width) const;
+
+    // The first control in the tab order.
+    QWidget* firstControl() const;
+
+Q_SIGNALS:
+    // The user chose to answer the weight question with this option.
+    void answerChosen(int option);
+    // What the details show changed, and with it maybe their height.
+    void contentsChanged();
+
+public Q_SLOTS:
+    void UseAnswerClick();
+
+private:
+    void CurrentWeightEdited();
+    void showFigures();
+    // Shows a line, or hides it when it has nothing to say.
+    static void setLine(QLabel* line, const QString& text);
+    void setMessage(const QString& message);
+
+    std::unique_ptr<Ui::LorentzDetails> ui;
+    std::optional<double> m_heightCm;
+    double m_idealKg = 0;
+    std::optional<double> m_currentKg;
+    std::optional<int> m_answer;
+};
