@@ -19,25 +19,6 @@ QString kilograms(double value, QStringView picture = u"0.##")
     return FormatFloat(picture, value);
 }
 
-QString categoryText(risk::BmiCategory category)
-{
-    switch (category) {
-    case risk::BmiCategory::Underweight:
-        //: A category of the body mass index: below 18.5
-        return LorentzDetails::tr("underweight");
-    case risk::BmiCategory::Healthy:
-        //: A category of the body mass index: 18.5 to 24.9
-        return LorentzDetails::tr("healthy weight");
-    case risk::BmiCategory::Overweight:
-        //: A category of the body mass index: 25 to 29.9
-        return LorentzDetails::tr("overweight");
-    case risk::BmiCategory::Obese:
-        //: A category of the body mass index: 30 and above
-        return LorentzDetails::tr("obesity");
-    }
-    return {};
-}
-
 } // namespace
 
 LorentzDetails::LorentzDetails(QWidget* parent)
@@ -161,10 +142,10 @@ void LorentzDetails::showFigures()
             difference = tr("Exactly the ideal weight");
         const double bmi = risk::bodyMassIndex(*m_currentKg, *m_heightCm);
         //: %1: the body mass index with one decimal; %2: its category, such as "overweight"
-        index =
-            tr("Body mass index: %1 (%2)")
-                .arg(FormatFloat(u"0.0", risk::shownIndex(bmi)),
-                     categoryText(risk::bmiCategory(bmi)).replace(QLatin1Char(' '), QChar::Nbsp));
+        index = tr("Body mass index: %1 (%2)")
+                    .arg(FormatFloat(u"0.0", risk::shownIndex(bmi)),
+                         risktext::bmiCategory(risk::bmiCategory(bmi))
+                             .replace(QLatin1Char(' '), QChar::Nbsp));
         m_answer = risk::weightAnswerFor(above);
         const risk::Question& question = risk::questionnaire()[risk::WeightQuestion];
         //: %1: the answer to the questionnaire's weight question, as its list shows it

@@ -122,6 +122,8 @@ void TMainForm::CalculateClick()
     risk::Answers answers{};
     for (std::size_t i = 0; i < m_lists.size(); ++i)
         answers[i] = m_lists[i]->currentIndex();
+    // The report shows the weight figures of this run, if the ideal weight was worked out.
+    m_forms.VerdictForm->setWeightFigures(m_forms.LorentzForm->figures());
     m_forms.VerdictForm->present(risk::evaluate(answers));
 }
 

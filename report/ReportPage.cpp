@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "report/BreakdownText.h"
 #include "report/ReportFonts.h"
+#include "report/RiskText.h"
 #include "report/ScoreScale.h"
 #include "risk/Evaluation.h"
 
@@ -437,25 +438,6 @@ QString centimetres(double value)
     return QLocale().toString(value, 'f', value == std::round(value) ? 0 : 1);
 }
 
-QString categoryName(risk::BmiCategory category)
-{
-    switch (category) {
-    case risk::BmiCategory::Underweight:
-        //: The category of a body mass index below 18.5
-        return ReportPage::tr("underweight");
-    case risk::BmiCategory::Healthy:
-        //: The category of a body mass index from 18.5 to 24.9
-        return ReportPage::tr("healthy weight");
-    case risk::BmiCategory::Overweight:
-        //: The category of a body mass index from 25 to 29.9
-        return ReportPage::tr("overweight");
-    case risk::BmiCategory::Obese:
-        //: The category of a body mass index of 30 and above
-        return ReportPage::tr("obese");
-    }
-    return {};
-}
-
 // The weight figures of this run, one line each; nothing when there are none. The index and its
 // category only where a current weight was typed.
 QStringList weightLines(const std::optional<risk::WeightFigures>& figures)
@@ -470,7 +452,7 @@ QStringList weightLines(const std::optional<risk::WeightFigures>& figures)
         //: %1: the weight in kg, %2: the body mass index, %3: its category ("overweight")
         lines.append(ReportPage::tr("Current weight: %1 kg. Body mass index: %2 (%3).")
                          .arg(decimal(*figures->currentKg), decimal(index),
-                              categoryName(risk::bmiCategory(index))));
+                              risktext::bmiCategory(risk::bmiCategory(index))));
     }
     const risk::WeightRange healthy = risk::healthyRange(figures->heightCm);
     //: %1 and %2: the lowest and highest healthy body mass index; %3 and %4: the weights in kg

@@ -54,4 +54,23 @@ QString scoreLine(int totalScore)
         totalScore, std::string_view(translated.constData(), std::size_t(translated.size()))));
 }
 
+QString bmiCategory(risk::BmiCategory category)
+{
+    switch (category) {
+    case risk::BmiCategory::Underweight:
+        //: A category of the body mass index: below 18.5
+        return QCoreApplication::translate("BodyWeight", "underweight");
+    case risk::BmiCategory::Healthy:
+        //: A category of the body mass index: 18.5 to 24.9
+        return QCoreApplication::translate("BodyWeight", "healthy weight");
+    case risk::BmiCategory::Overweight:
+        //: A category of the body mass index: 25 to 29.9
+        return QCoreApplication::translate("BodyWeight", "overweight");
+    case risk::BmiCategory::Obese:
+        //: A category of the body mass index: 30 and above
+        return QCoreApplication::translate("BodyWeight", "obesity");
+    }
+    return {};
+}
+
 } // namespace risktext

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "risk/BodyWeight.h"
 #include "risk/Questionnaire.h"
 
 #include <QString>
@@ -20,5 +21,7 @@ QString unitNote(const risk::Question& question);
 QString verdict(std::string_view verdict);
 // "You have scored TOTAL / 63 points".
 QString scoreLine(int totalScore);
+// The name of a body mass index's category, as the ideal-weight window and the report say it.
+QString bmiCategory(risk::BmiCategory category);
 
 } // namespace risktext

@@ -5,6 +5,7 @@
 
 #include "DarkPalette.h"
 #include "FilledWindows.h"
+#include "LorentzFormControls.h"
 #include "ResultFormControls.h"
 #include "app/WindowSet.h"
 #include "forms/LorentzUnit.h"
@@ -20,6 +21,7 @@
 #include <QLocale>
 #include <QPalette>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTextStream>
 
 namespace {
@@ -82,6 +84,21 @@ int main(int argc, char* argv[])
     forms.VerdictForm->fill(risk::evaluate({3, 1, 0, 2, 0, 1, risk::NoAnswer, 2, risk::NoAnswer}));
     result.details->click();
     allSaved = save(forms.VerdictForm, folder, QStringLiteral("VerdictFormUnanswered")) && allSaved;
+    // Their second page, the score in context, with a trial of a better answer to the food.
+    const ResultDetailsControls details(*forms.VerdictForm);
+    details.tabs->setCurrentIndex(1);
+    details.trialLists.at(3)->setCurrentIndex(1);
+    allSaved = save(forms.VerdictForm, folder, QStringLiteral("VerdictFormContext")) && allSaved;
+    details.tabs->setCurrentIndex(0);
     result.details->click();
+
+    // The ideal weight with its extension open and a current weight typed.
+    const LorentzFormControls lorentz(*forms.LorentzForm);
+    lorentz.height->setText(QStringLiteral("172"));
+    lorentz.compute->click();
+    lorentz.more->click();
+    LorentzDetailsControls(*forms.LorentzForm).currentWeight->setText(QStringLiteral("82"));
+    allSaved = save(forms.LorentzForm, folder, QStringLiteral("LorentzFormMore")) && allSaved;
+    lorentz.more->click();
     return allSaved ? 0 : 1;
 }

@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>BodyWeight</name>
+    <message>
+        <source>underweight</source>
+        <extracomment>A category of the body mass index: below 18.5</extracomment>
+        <translation>Untergewicht</translation>
+    </message>
+    <message>
+        <source>healthy weight</source>
+        <extracomment>A category of the body mass index: 18.5 to 24.9</extracomment>
+        <translation>Normalgewicht</translation>
+    </message>
+    <message>
+        <source>overweight</source>
+        <extracomment>A category of the body mass index: 25 to 29.9</extracomment>
+        <translation>Übergewicht</translation>
+    </message>
+    <message>
+        <source>obesity</source>
+        <extracomment>A category of the body mass index: 30 and above</extracomment>
+        <translation>Adipositas</translation>
+    </message>
+</context>
+<context>
     <name>BreakdownText</name>
     <message>
         <source>Question</source>
@@ -155,6 +178,70 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
     <message>
         <source>Shows the program&apos;s version and ends.</source>
         <translation>Zeigt die Version des Programms und endet.</translation>
+    </message>
+</context>
+<context>
+    <name>LorentzDetails</name>
+    <message>
+        <source>Your current &amp;weight (kg):</source>
+        <translation>Ihr aktuelles &amp;Gewicht (kg):</translation>
+    </message>
+    <message>
+        <source>&amp;Use this answer</source>
+        <translation>Diese Antwort &amp;übernehmen</translation>
+    </message>
+    <message>
+        <source>A difference between two answers&apos; ranges counts with the higher one, and more than 32 kg with the last.</source>
+        <extracomment>Said of the answers of the questionnaire&apos;s weight question, which leave gaps between their ranges (2.5 to 3 kg, 16 to 18 kg) and stop at 32 kg above the ideal weight</extracomment>
+        <translation>Eine Differenz zwischen den Bereichen zweier Antworten zählt zur höheren, mehr als 32 kg zur letzten.</translation>
+    </message>
+    <message>
+        <source>The questionnaire&apos;s weight answer is now: %1</source>
+        <extracomment>Told to a screen reader once the button has set the questionnaire&apos;s weight question; %1: the answer, as the questionnaire&apos;s list shows it</extracomment>
+        <translation>Die Gewichtsantwort des Fragebogens ist jetzt: %1</translation>
+    </message>
+    <message>
+        <source>Calculate your ideal weight first.</source>
+        <translation>Berechnen Sie zuerst Ihr Idealgewicht.</translation>
+    </message>
+    <message>
+        <source>Type your weight in kg, from %1 to %2.</source>
+        <extracomment>%1 and %2: the lightest and the heaviest weight the window takes, in kg</extracomment>
+        <translation>Geben Sie Ihr Gewicht in kg ein, von %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>%1 to %2 kg</source>
+        <extracomment>%1 and %2: the lightest and the heaviest healthy weight, in kg with one decimal</extracomment>
+        <translation>%1 bis %2 kg</translation>
+    </message>
+    <message>
+        <source>Healthy weight for your height: %1</source>
+        <extracomment>%1: the healthy weights, such as &quot;53.5 to 72.0 kg&quot;</extracomment>
+        <translation>Gesundes Gewicht für Ihre Größe: %1</translation>
+    </message>
+    <message>
+        <source>%1 kg above the ideal weight</source>
+        <extracomment>%1: the difference in kg</extracomment>
+        <translation>%1 kg über dem Idealgewicht</translation>
+    </message>
+    <message>
+        <source>%1 kg below the ideal weight</source>
+        <extracomment>%1: the difference in kg</extracomment>
+        <translation>%1 kg unter dem Idealgewicht</translation>
+    </message>
+    <message>
+        <source>Exactly the ideal weight</source>
+        <translation>Genau das Idealgewicht</translation>
+    </message>
+    <message>
+        <source>Body mass index: %1 (%2)</source>
+        <extracomment>%1: the body mass index with one decimal; %2: its category, such as &quot;overweight&quot;</extracomment>
+        <translation>Body-Mass-Index: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Answer to the weight question: %1</source>
+        <extracomment>%1: the answer to the questionnaire&apos;s weight question, as its list shows it</extracomment>
+        <translation>Antwort auf die Gewichtsfrage: %1</translation>
     </message>
 </context>
 <context>
@@ -526,26 +613,6 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
         <translation>Pulsora %1</translation>
     </message>
     <message>
-        <source>underweight</source>
-        <extracomment>The category of a body mass index below 18.5</extracomment>
-        <translation>Untergewicht</translation>
-    </message>
-    <message>
-        <source>healthy weight</source>
-        <extracomment>The category of a body mass index from 18.5 to 24.9</extracomment>
-        <translation>Normalgewicht</translation>
-    </message>
-    <message>
-        <source>overweight</source>
-        <extracomment>The category of a body mass index from 25 to 29.9</extracomment>
-        <translation>Übergewicht</translation>
-    </message>
-    <message>
-        <source>obese</source>
-        <extracomment>The category of a body mass index of 30 and above</extracomment>
-        <translation>Adipositas</translation>
-    </message>
-    <message>
         <source>Height: %1 cm. Ideal weight by the Lorentz formula: %2 kg.</source>
         <extracomment>%1: the height in cm, %2: the ideal weight for it in kg</extracomment>
         <translation>Größe: %1 cm. Idealgewicht nach der Lorentz-Formel: %2 kg.</translation>
@@ -742,6 +809,14 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
         <source>&apos;%1&apos; is not a valid height</source>
         <extracomment>%1: the height as the user typed it</extracomment>
         <translation>„%1“ ist keine gültige Größe</translation>
+    </message>
+    <message>
+        <source>&amp;More</source>
+        <translation>&amp;Mehr</translation>
+    </message>
+    <message>
+        <source>Your current weight against the ideal weight</source>
+        <translation>Ihr aktuelles Gewicht im Vergleich zum Idealgewicht</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@ from pyatspi import (ROLE_CHECK_BOX, ROLE_COMBO_BOX, ROLE_LABEL, ROLE_PUSH_BUTTO
 sys.path.insert(0, os.path.dirname(__file__))
 from harness import (MAIN, ORACLE, answer_of, check, check_equal, descendants, edit_text, find,
                      focus, keys, option_text, press, run_tests, scenario, type_text, wait_for)
+from test_ideal_weight import WEIGHT, current_weight, enter_height, label_texts, open_window
 
 RESULT = "Result of the test..."
 SAVE = "Save the report as PDF"
@@ -87,8 +88,28 @@ def focused_text(window):
         if field.getState().contains(STATE_FOCUSED)])[0]
 
 
+def work_out_the_weight(program):
+    """The ideal weight for 170 cm, 65 kg, and a current weight of 80 kg."""
+    open_window(program)
+    enter_height(program, "170")
+    press(find(program.window(WEIGHT), ROLE_PUSH_BUTTON, "The ideal weight"))
+    press(find(program.window(WEIGHT), ROLE_CHECK_BOX, "More"))
+    wait_for("the current weight box", lambda: any(
+        edit.name == "Your current weight (kg):"
+        for edit in descendants(program.window(WEIGHT), ROLE_TEXT)))
+    focus(current_weight(program.window(WEIGHT)))
+    type_text("80")
+    wait_for("the difference", lambda: "15 kg above the ideal weight" in label_texts(
+        program.window(WEIGHT)))
+    press(find(program.window(WEIGHT), ROLE_PUSH_BUTTON, "Close"))
+    program.wait_closed(WEIGHT)
+    program.activate(MAIN)
+
+
 def test_report_saved_and_printed_the_same(program):
     program.ready()
+    # Worked out before the questionnaire, the weight figures of the run reach the report.
+    work_out_the_weight(program)
     answer(program)
     press(find(program.window(RESULT), ROLE_CHECK_BOX))
     name = wait_for("the name field", lambda: descendants(
@@ -114,6 +135,9 @@ def test_report_saved_and_printed_the_same(program):
 
     text = pdf_text(saved)
     for expected in [f"Name: {NAME}", EXPECTED["scoreLine"], PLACE, NOT_A_PROBABILITY,
+                     "Height: 170 cm. Ideal weight by the Lorentz formula: 65.0 kg.",
+                     # 80 / 1.7² = 27.68
+                     "Current weight: 80.0 kg. Body mass index: 27.7 (overweight).",
                      "Pulsora 1.0.0"] + KEY:
         check(expected in text, f"{expected!r} in the report")
     info = pdf_info(saved)
