@@ -18,16 +18,16 @@
 #include "ui_ResultDetails.h"
 
 #include <QAccessible>
-#include <QStackedWidget>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
-#include <QGridLayout>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
