@@ -2,6 +2,7 @@
 
 #include "controls/FocusFrame.h"
 #include "controls/UpDownAccessible.h"
+#include "shell/FocusStyle.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -163,7 +164,8 @@ void UpDown::paintEvent(QPaintEvent*)
 
 void UpDown::placeArrows()
 {
-    const QRect area = hasFocus() ? rect().adjusted(1, 1, -1, -1) : rect();
+    const int ring = FocusStyle::RingWidth;
+    const QRect area = hasFocus() ? rect().adjusted(ring, ring, -ring, -ring) : rect();
     const int upper = area.height() / 2;
     m_up->setGeometry(area.x(), area.y(), area.width(), upper);
     m_down->setGeometry(area.x(), area.y() + upper, area.width(), area.height() - upper);

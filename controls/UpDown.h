@@ -50,7 +50,7 @@ protected:
 private:
     void step(int delta);
     bool stepForKey(int key);
-    // With the focus, the arrows leave a pixel free around them for the focus frame.
+    // With the focus, the arrows leave the focus ring free around them.
     void placeArrows();
 
     QToolButton* m_up;
