@@ -263,6 +263,24 @@ void FocusStyle::drawControl(ControlElement element, const QStyleOption* option,
         }
         break;
     }
+    case CE_TabBarTab: {
+        if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option)) {
+            QStyleOptionTab plain(*tab);
+            plain.state &= ~State_HasFocus;
+            QProxyStyle::drawControl(element, &plain, painter, widget);
+            // The current tab of a focused tab bar is the one the arrow keys move from.
+            if ((tab->state & State_HasFocus) ||
+                (widget && widget->hasFocus() && (tab->state & State_Selected))) {
+                painter->save();
+                fillRing(painter, tab->rect.adjusted(2, 2, -2, -1), RingWidth,
+                         ringColour(option->palette, {option->palette.color(QPalette::Window),
+                                                      option->palette.color(QPalette::Button)}));
+                painter->restore();
+            }
+            return;
+        }
+        break;
+    }
     case CE_CheckBox:
     case CE_RadioButton: {
         // Their ring is drawn outside them (OutsideRing).
