@@ -18,6 +18,19 @@ namespace {
 // Between the ring outside a text and the text's box, so that the ring reads as a frame.
 constexpr int OutsideGap = 1;
 
+// A fill as the style shades it: lit along its top, darker towards its bottom.
+QColor lit(const QColor& fill)
+{
+    return QColor::fromRgbF(fill.redF() + (1 - fill.redF()) / 4,
+                            fill.greenF() + (1 - fill.greenF()) / 4,
+                            fill.blueF() + (1 - fill.blueF()) / 4);
+}
+
+QColor shaded(const QColor& fill)
+{
+    return QColor::fromRgbF(fill.redF() * 0.9F, fill.greenF() * 0.9F, fill.blueF() * 0.9F);
+}
+
 QColor ringColour(const QPalette& palette, std::initializer_list<QColor> neighbours)
 {
     return contrast::shadeBetween(palette.color(QPalette::Highlight), neighbours);
@@ -44,30 +57,39 @@ void fillRing(QPainter* painter, const QRect& outer, int width, const QColor& co
                       outer.height() - 2 * width, colour);
 }
 
+// The ring on a control's fill, however the style shades it. The window is kept off it by the
+// control's edge.
+QColor ringOn(const QPalette& palette, const QColor& fill)
+{
+    return ringColour(palette, {fill, lit(fill), shaded(fill)});
+}
+
 // The edge at the control's border, and the focus ring just inside it.
 void drawEdgeAndRing(QPainter* painter, const QStyleOption& option, const QColor& fill)
 {
     fillRing(painter, option.rect, 1, edgeColour(option.palette, fill));
     if (option.state & QStyle::State_HasFocus)
         fillRing(painter, option.rect.adjusted(1, 1, -1, -1), FocusStyle::RingWidth,
-                 ringColour(option.palette, {fill, option.palette.color(QPalette::Window)}));
+                 ringOn(option.palette, fill));
 }
 
 // The colours of a selected row or a highlighted menu item: a fill that stands out from the
 // background around it, under text that can be read on it.
 void selectionColours(QPalette& palette, std::initializer_list<QColor> around)
 {
+    // Above what text needs, as the edges of letters are drawn in shades of the two colours.
+    constexpr double ForLetters = 5.5;
     QColor fill = contrast::shadeBetween(palette.color(QPalette::Highlight), around);
     QColor text = palette.color(QPalette::HighlightedText);
-    if (contrast::ratio(fill, text) < contrast::ForText) {
-        const QColor underText = contrast::readableShade(fill, text, contrast::ForText);
+    if (contrast::ratio(fill, text) < ForLetters) {
+        const QColor underText = contrast::readableShade(fill, text, ForLetters);
         bool standsOut = true;
         for (const QColor& colour : around)
             standsOut = standsOut && contrast::ratio(underText, colour) >= contrast::ForGraphics;
         if (standsOut)
             fill = underText;
         else
-            text = contrast::readableShade(text, fill, contrast::ForText);
+            text = contrast::readableShade(text, fill, ForLetters);
     }
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::Highlight, fill);
@@ -92,7 +114,8 @@ void hideCaret(QWidget* widget)
 bool wearsRingOutside(const QWidget* widget)
 {
     return qobject_cast<const QLabel*>(widget) || qobject_cast<const QCheckBox*>(widget) ||
-           qobject_cast<const QRadioButton*>(widget);
+           qobject_cast<const QRadioButton*>(widget) ||
+           widget->property(FocusStyle::RingOutside).toBool();
 }
 
 } // namespace
@@ -193,7 +216,9 @@ void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
             inside = (focus->state & State_Selected) ? behind : palette.color(QPalette::Base);
         }
         painter->save();
-        fillRing(painter, option->rect, RingWidth, ringColour(palette, {behind, inside}));
+        const QColor edgeOfInside = (focus && (focus->state & State_Item)) ? inside : lit(inside);
+        fillRing(painter, option->rect, RingWidth,
+                 ringColour(palette, {behind, inside, edgeOfInside}));
         painter->restore();
         return;
     }
@@ -212,10 +237,12 @@ void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
         painter->save();
         const QColor fill = option->palette.color(QPalette::Button);
         fillRing(painter, option->rect, 1, edgeColour(option->palette, fill));
+        // Told from the plain edge it replaces, as well as from what is on either side of it.
         if (isDefault)
             fillRing(painter, option->rect, 2,
                      contrast::shadeBetween(option->palette.color(QPalette::ButtonText),
-                                            {option->palette.color(QPalette::Window), fill}));
+                                            {option->palette.color(QPalette::Window), fill,
+                                             edgeColour(option->palette, fill)}));
         painter->restore();
         return;
     }
@@ -256,7 +283,7 @@ void FocusStyle::drawControl(ControlElement element, const QStyleOption* option,
                 painter->save();
                 const QColor fill = option->palette.color(QPalette::Button);
                 fillRing(painter, option->rect.adjusted(3, 3, -3, -3), RingWidth,
-                         ringColour(option->palette, {fill}));
+                         ringOn(option->palette, fill));
                 painter->restore();
             }
             return;
@@ -273,8 +300,7 @@ void FocusStyle::drawControl(ControlElement element, const QStyleOption* option,
                 (widget && widget->hasFocus() && (tab->state & State_Selected))) {
                 painter->save();
                 fillRing(painter, tab->rect.adjusted(2, 2, -2, -1), RingWidth,
-                         ringColour(option->palette, {option->palette.color(QPalette::Window),
-                                                      option->palette.color(QPalette::Button)}));
+                         ringOn(option->palette, option->palette.color(QPalette::Button)));
                 painter->restore();
             }
             return;

@@ -20,6 +20,9 @@ class FocusStyle : public QProxyStyle {
 
 public:
     static constexpr int RingWidth = 2;
+    // A control made of others, with no frame of its own around them all, sets this property
+    // true to wear the ring outside, as texts do.
+    static constexpr const char* RingOutside = "focusRingOutside";
 
     FocusStyle();
     ~FocusStyle() override;
