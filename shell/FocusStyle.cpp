@@ -225,24 +225,27 @@ void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     case PE_PanelButtonCommand: {
         // The style's own focus and default outlines are one and the same: the default frame is
         // drawn here instead, the focus ring with the push button (CE_PushButton).
-        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
-        const bool isDefault = button && (button->features & QStyleOptionButton::DefaultButton);
-        std::unique_ptr<QStyleOption> plain(button ? new QStyleOptionButton(*button)
-                                                   : new QStyleOption(*option));
-        plain->state &= ~State_HasFocus;
-        if (button)
-            static_cast<QStyleOptionButton*>(plain.get())->features &=
-                ~QStyleOptionButton::DefaultButton;
-        QProxyStyle::drawPrimitive(element, plain.get(), painter, widget);
+        bool isDefault = false;
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            isDefault = button->features & QStyleOptionButton::DefaultButton;
+            QStyleOptionButton plain(*button);
+            plain.state &= ~State_HasFocus;
+            plain.features &= ~QStyleOptionButton::DefaultButton;
+            QProxyStyle::drawPrimitive(element, &plain, painter, widget);
+        } else {
+            QStyleOption plain(*option);
+            plain.state &= ~State_HasFocus;
+            QProxyStyle::drawPrimitive(element, &plain, painter, widget);
+        }
         painter->save();
         const QColor fill = option->palette.color(QPalette::Button);
-        fillRing(painter, option->rect, 1, edgeColour(option->palette, fill));
+        const QColor edge = edgeColour(option->palette, fill);
+        fillRing(painter, option->rect, 1, edge);
         // Told from the plain edge it replaces, as well as from what is on either side of it.
         if (isDefault)
             fillRing(painter, option->rect, 2,
                      contrast::shadeBetween(option->palette.color(QPalette::ButtonText),
-                                            {option->palette.color(QPalette::Window), fill,
-                                             edgeColour(option->palette, fill)}));
+                                            {option->palette.color(QPalette::Window), fill, edge}));
         painter->restore();
         return;
     }
