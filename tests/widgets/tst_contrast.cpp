@@ -207,6 +207,8 @@ private Q_SLOTS:
     void shouldShowEveryTextAndGlyphReadably();
     void shouldRingTheFocusedControl_data();
     void shouldRingTheFocusedControl();
+    void shouldShowNoCaretInReadOnlyText_data();
+    void shouldShowNoCaretInReadOnlyText();
     void shouldMarkTheDefaultButtonApartFromTheFocus_data();
     void shouldMarkTheDefaultButtonApartFromTheFocus();
     void shouldDrawEdgesOfControlsThatStandOut_data();
@@ -327,6 +329,69 @@ void TestContrast::shouldRingTheFocusedControl()
     QVERIFY2(
         ring.thinnest >= 2,
         qPrintable(QStringLiteral("a ring %1 pixels thick at its thinnest").arg(ring.thinnest)));
+    form->hide();
+}
+
+// A text that can be read from the keyboard but not edited shows no caret: the focus changes
+// nothing inside its box, the ring being outside it. The caret is held steady, so that a blink
+// cannot hide it from the reading.
+void TestContrast::shouldShowNoCaretInReadOnlyText_data()
+{
+    QTest::addColumn<QPalette>("theme");
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("label");
+
+    const WindowSet windows(WindowSet::Splash::Skipped);
+    fillEveryText(windows.forms());
+    const QList<QWidget*> all = windows.windows();
+    int found = 0;
+    for (int window = 0; window < all.size(); ++window) {
+        showWhole(windows.forms(), all[window]);
+        for (QWidget* control : focusable(all[window])) {
+            auto* label = qobject_cast<QLabel*>(control);
+            if (!label || !(label->textInteractionFlags() & Qt::TextSelectableByKeyboard))
+                continue;
+            ++found;
+            for (const auto& [name, theme] : themes()) {
+                QTest::addRow("%s %s, %s", qPrintable(all[window]->objectName()),
+                              qPrintable(label->objectName()), name)
+                    << theme << window << label->objectName();
+            }
+        }
+        all[window]->hide();
+    }
+    QVERIFY(found >= 6); // the guidance's texts at least
+}
+
+void TestContrast::shouldShowNoCaretInReadOnlyText()
+{
+    QFETCH(QPalette, theme);
+    QFETCH(int, window);
+    QFETCH(QString, label);
+    const ThemeScope scope(theme);
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    const WindowSet windows(WindowSet::Splash::Skipped);
+    fillEveryText(windows.forms());
+    QWidget* form = windows.windows().at(window);
+    showWhole(windows.forms(), form);
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    auto* text = form->findChild<QLabel*>(label);
+    QVERIFY(text);
+
+    text->clearFocus();
+    const QImage without = text->grab().toImage();
+    text->setFocus(Qt::TabFocusReason);
+    QVERIFY(text->hasFocus());
+    const QImage with = text->grab().toImage();
+    QApplication::setCursorFlashTime(flashTime);
+
+    int changed = 0;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x)
+            changed += without.pixel(x, y) != with.pixel(x, y) ? 1 : 0;
+    }
+    QCOMPARE(changed, 0);
     form->hide();
 }
 
