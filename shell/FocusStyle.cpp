@@ -17,6 +17,8 @@ namespace {
 
 // Between the ring outside a text and the text's box, so that the ring reads as a frame.
 constexpr int OutsideGap = 1;
+// The frame of the button Return presses, inside its edge.
+constexpr int DefaultFrameWidth = 2;
 
 // A fill as the style shades it: lit along its top, darker towards its bottom.
 QColor lit(const QColor& fill)
@@ -239,13 +241,13 @@ void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
         }
         painter->save();
         const QColor fill = option->palette.color(QPalette::Button);
-        const QColor edge = edgeColour(option->palette, fill);
-        fillRing(painter, option->rect, 1, edge);
-        // Told from the plain edge it replaces, as well as from what is on either side of it.
+        fillRing(painter, option->rect, 1, edgeColour(option->palette, fill));
+        // Just inside the edge, where it stands out from the button's fill whatever the window
+        // around is.
         if (isDefault)
-            fillRing(painter, option->rect, 2,
+            fillRing(painter, option->rect.adjusted(1, 1, -1, -1), DefaultFrameWidth,
                      contrast::shadeBetween(option->palette.color(QPalette::ButtonText),
-                                            {option->palette.color(QPalette::Window), fill, edge}));
+                                            {fill, lit(fill), shaded(fill)}));
         painter->restore();
         return;
     }
@@ -277,7 +279,7 @@ void FocusStyle::drawControl(ControlElement element, const QStyleOption* option,
 {
     switch (element) {
     case CE_PushButton: {
-        // The ring inside the frame, a pixel clear of the default button's thick frame.
+        // The ring inside the edge, a pixel clear of the default button's frame.
         if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
             QStyleOptionButton plain(*button);
             plain.state &= ~State_HasFocus;
@@ -285,7 +287,8 @@ void FocusStyle::drawControl(ControlElement element, const QStyleOption* option,
             if (button->state & State_HasFocus) {
                 painter->save();
                 const QColor fill = option->palette.color(QPalette::Button);
-                fillRing(painter, option->rect.adjusted(3, 3, -3, -3), RingWidth,
+                const int inset = 1 + DefaultFrameWidth + 1;
+                fillRing(painter, option->rect.adjusted(inset, inset, -inset, -inset), RingWidth,
                          ringOn(option->palette, fill));
                 painter->restore();
             }

@@ -10,11 +10,12 @@ class OutsideRing;
 // highlight that stands out by 3:1 from what it is drawn between, from the moment a window opens
 // and not only once a key has moved the focus. A control with a frame of its own (button, list,
 // edit box, tab, table cell) wears it just inside that frame; a text without one (a label that
-// can be read from the keyboard, a link, a check box) wears it just outside, where it does not
-// cross the letters. The default button, the one Return presses, is marked by a frame twice as
-// thick as the others', so that it is told from the focused one by shape, not by colour. The
-// edges of lists, edit boxes and arrow buttons, selected rows and highlighted menu items stand
-// out by 3:1 too, read-only texts show no caret, and Alt pressed alone reaches the menu bar.
+// can be read from the keyboard, a link, a check box) and the up-down arrows wear it just
+// outside, where it does not cross the letters. The default button, the one Return presses, is
+// marked by a second frame two pixels wide just inside its edge, with the focus ring apart from
+// it further in, so that the two are told apart by where they are, not by colour. The edges of
+// lists, edit boxes and arrow buttons, selected rows and highlighted menu items stand out by 3:1
+// too, read-only texts show no caret, and Alt pressed alone reaches the menu bar.
 class FocusStyle : public QProxyStyle {
     Q_OBJECT
 

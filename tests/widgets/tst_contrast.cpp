@@ -59,7 +59,7 @@ QList<Reading> readWindow(QWidget* window)
     };
     const QMargins frame(3, 3, 3, 3);
     // A button's frame, and the focus ring inside it, are not what its text is read on.
-    const QMargins buttonFrame(5, 5, 5, 5);
+    const QMargins buttonFrame(6, 6, 6, 6);
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(window) || widget->window() != window)
             continue;
@@ -396,7 +396,7 @@ void TestContrast::shouldShowNoCaretInReadOnlyText()
 }
 
 // The button Return presses is marked by a frame at its border, at least two pixels thick all
-// around; the focus ring lies inside it, clear of that frame, so the two are told apart by where
+// around; the focus ring lies further in, clear of that frame, so the two are told apart by where
 // they are and not by their colour alone.
 void TestContrast::shouldMarkTheDefaultButtonApartFromTheFocus_data()
 {
@@ -457,15 +457,17 @@ void TestContrast::shouldMarkTheDefaultButtonApartFromTheFocus()
     QVERIFY2(
         mark.thinnest >= 2,
         qPrintable(QStringLiteral("a mark %1 pixels thick at its thinnest").arg(mark.thinnest)));
-    QCOMPARE(mark.farthest, 0); // at the border all around
+    QVERIFY2(mark.farthest <= 1, // at the border all around, or just inside its edge
+             qPrintable(QStringLiteral("the mark begins %1 pixels in").arg(mark.farthest)));
     const Ring focus = ringBetween(marked, focused, box, 0, 8);
     QVERIFY2(
         focus.thinnest >= 2,
         qPrintable(QStringLiteral("a ring %1 pixels thick at its thinnest").arg(focus.thinnest)));
-    QVERIFY2(focus.nearest > mark.thinnest,
-             qPrintable(QStringLiteral("the ring begins %1 pixels in, on a mark %2 thick")
+    QVERIFY2(focus.nearest > mark.farthest + mark.thinnest,
+             qPrintable(QStringLiteral("the ring begins %1 pixels in, on a mark %2 thick from %3")
                             .arg(focus.nearest)
-                            .arg(mark.thinnest)));
+                            .arg(mark.thinnest)
+                            .arg(mark.farthest)));
     form->hide();
 }
 
