@@ -1,6 +1,6 @@
 #include "controls/ReadableColour.h"
 
-#include "controls/Contrast.h"
+#include "shell/Contrast.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -2,7 +2,6 @@
 
 #include "BuildSettings.h"
 #include "artwork/Artwork.h"
-#include "controls/FocusFrame.h"
 #include "controls/URLLabelAccessible.h"
 #include "shell/CursorTable.h"
 #include "shell/ShellOpen.h"
@@ -113,10 +112,4 @@ void TURLLabel::keyPressEvent(QKeyEvent* event)
     default:
         QLabel::keyPressEvent(event);
     }
-}
-
-void TURLLabel::paintEvent(QPaintEvent* event)
-{
-    QLabel::paintEvent(event);
-    paintFocusFrame(this);
 }

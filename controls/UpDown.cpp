@@ -1,7 +1,7 @@
 #include "controls/UpDown.h"
 
-#include "controls/FocusFrame.h"
 #include "controls/UpDownAccessible.h"
+#include "shell/FocusStyle.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -62,6 +62,8 @@ UpDown::UpDown(QWidget* parent)
 {
     installUpDownAccessibility();
     setFocusPolicy(Qt::TabFocus);
+    // The arrows are the whole control: the focus ring goes around them.
+    setProperty(FocusStyle::RingOutside, true);
     connect(m_up, &QToolButton::clicked, this, &UpDown::stepUp);
     connect(m_down, &QToolButton::clicked, this, &UpDown::stepDown);
 }
@@ -142,28 +144,9 @@ void UpDown::resizeEvent(QResizeEvent*)
     placeArrows();
 }
 
-void UpDown::focusInEvent(QFocusEvent* event)
-{
-    QWidget::focusInEvent(event);
-    placeArrows();
-    update();
-}
-
-void UpDown::focusOutEvent(QFocusEvent* event)
-{
-    QWidget::focusOutEvent(event);
-    placeArrows();
-    update();
-}
-
-void UpDown::paintEvent(QPaintEvent*)
-{
-    paintFocusFrame(this);
-}
-
 void UpDown::placeArrows()
 {
-    const QRect area = hasFocus() ? rect().adjusted(1, 1, -1, -1) : rect();
+    const QRect area = rect();
     const int upper = area.height() / 2;
     m_up->setGeometry(area.x(), area.y(), area.width(), upper);
     m_down->setGeometry(area.x(), area.y() + upper, area.width(), area.height() - upper);

@@ -43,14 +43,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void step(int delta);
     bool stepForKey(int key);
-    // With the focus, the arrows leave a pixel free around them for the focus frame.
     void placeArrows();
 
     QToolButton* m_up;

@@ -13,9 +13,12 @@
 #include "shell/Handlers.h"
 #include "ui_MainUnit.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -61,6 +64,7 @@ TMainForm::TMainForm(const FormRefs& forms, QWidget* parent)
     bindHandler(ShowIntroFormTimer, &QTimer::timeout, this, &TMainForm::ShowIntroFormTimerTimer);
 
     ui->General->setFocus();
+    offerTheMenuToTheKeyboard();
     FormCreate();
 }
 
@@ -160,4 +164,26 @@ void TMainForm::ifyoulikethisprogram1Click()
 void TMainForm::About1Click()
 {
     m_forms.InfoForm->showModal();
+}
+
+// Alt pressed alone puts the menu bar under the focus with its first menu highlighted (the
+// application's style asks the menu bar for it), and Escape gives the focus back to where it
+// was. F10, the other key desktops give the menu bar, does the same.
+void TMainForm::offerTheMenuToTheKeyboard()
+{
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menuKey->setObjectName(QStringLiteral("MenuKey"));
+    bindHandler(menuKey, &QShortcut::activated, this, &TMainForm::MenuKeyPress);
+}
+
+// The menu bar has no call that enters it from the keyboard: it is handed an Alt pressed and
+// released alone, which it watches for on its way up to the window, as the user's would be.
+void TMainForm::MenuKeyPress()
+{
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+    for (auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent alt(type, Qt::Key_Alt,
+                      type == QEvent::KeyPress ? Qt::AltModifier : Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &alt);
+    }
 }

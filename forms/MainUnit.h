@@ -39,6 +39,8 @@ public Q_SLOTS:
 
 private:
     void fillQuestionnaire();
+    void offerTheMenuToTheKeyboard();
+    void MenuKeyPress();
 
     std::unique_ptr<Ui::TMainForm> ui;
     const FormRefs& m_forms;

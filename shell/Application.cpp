@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "artwork/ArtworkIcons.h"
+#include "shell/FocusStyle.h"
 #include "shell/NothingKept.h"
 #include "text/Exceptions.h"
 
@@ -17,6 +18,8 @@ Application::Application(int& argc, char** argv)
     // Lets Wayland compositors and task bars match the windows with the installed desktop entry.
     setDesktopFileName(QString::fromLatin1(build::AppId));
     keepNothingOfTheRun();
+    // The desktop's style, which shows where the keyboard focus is in every theme.
+    setStyle(new FocusStyle);
     installArtworkIcons();
     QIcon icon;
     for (int size : {16, 32, 48, 64})

@@ -57,3 +57,70 @@ inline Patch measure(const QImage& image)
     }
     return patch;
 }
+
+// Where the focus shows, told from two renderings of the same patch, without and with it: the
+// pixels that change by at least `minimum` between them, followed from the edge of the
+// control's box in the patch towards its middle, along lines through the middle of each side.
+// On each line the thickest band of changed pixels that begins between `outside` pixels out and
+// `inside` pixels in is the ring's thickness there (another change nearby, such as the default
+// button's frame, does not hide it); the ring is as thick as its thinnest, and lies where the
+// bands begin, in pixels from the box's edge inwards (negative: outside it). No band on some
+// line: no ring (thinnest 0).
+struct Ring {
+    int thinnest = 0;
+    int nearest = 0;  // the band that begins farthest out
+    int farthest = 0; // the band that begins farthest in
+};
+
+inline Ring ringBetween(const QImage& without, const QImage& with, const QRect& box, int outside,
+                        int inside, double minimum = 3.0)
+{
+    auto changed = [&](const QPoint& p) {
+        return QRect(QPoint(0, 0), with.size()).contains(p) &&
+               contrast(QColor(without.pixel(p)), QColor(with.pixel(p))) >= minimum;
+    };
+    Ring ring{1 << 20, 1 << 20, -(1 << 20)};
+    // Each side: where its lines start (at offset 0, the box's edge) and the way in.
+    struct Side {
+        QPoint edge;
+        QPoint along;
+        QPoint in;
+        int length;
+        int depth;
+    };
+    const Side sides[] = {
+        {box.topLeft(), {1, 0}, {0, 1}, box.width(), box.height() / 2},
+        {box.bottomLeft(), {1, 0}, {0, -1}, box.width(), box.height() / 2},
+        {box.topLeft(), {0, 1}, {1, 0}, box.height(), box.width() / 2},
+        {box.topRight(), {0, 1}, {-1, 0}, box.height(), box.width() / 2},
+    };
+    for (const Side& side : sides) {
+        for (int eighth = 3; eighth <= 5; ++eighth) {
+            const QPoint start = side.edge + side.along * (side.length * eighth / 8);
+            int thickest = 0;
+            int begins = 0;
+            for (int offset = -outside; offset <= std::min(inside, side.depth); ++offset) {
+                int end = offset;
+                while (end < side.depth && changed(start + side.in * end))
+                    ++end;
+                if (end - offset > thickest) {
+                    thickest = end - offset;
+                    begins = offset;
+                }
+                offset = std::max(offset, end);
+            }
+            if (thickest == 0)
+                return {};
+            ring.thinnest = std::min(ring.thinnest, thickest);
+            ring.nearest = std::min(ring.nearest, begins);
+            ring.farthest = std::max(ring.farthest, begins);
+        }
+    }
+    return ring;
+}
+
+// The colour that covers most of a patch.
+inline QColor mostOf(const QImage& image)
+{
+    return measure(image).background;
+}

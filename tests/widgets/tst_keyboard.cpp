@@ -1,8 +1,12 @@
+#include "MainFormControls.h"
 #include "ResultFormControls.h"
 #include "app/WindowSet.h"
+#include "forms/MainUnit.h"
 #include "forms/ResultUnit.h"
 #include "risk/Evaluation.h"
+#include "shell/Application.h"
 
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -22,13 +26,16 @@ void showWhole(const WindowSet& windows, QWidget* form)
 } // namespace
 
 // Every push button of every window answers Return and Enter while it has the focus, as it
-// answers Space: users who press Enter on a button expect it to act.
+// answers Space: users who press Enter on a button expect it to act. The menu bar is reached
+// from the keyboard alone.
 class TestKeyboard : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void shouldPressTheFocusedButtonWithReturnAndEnter_data();
     void shouldPressTheFocusedButtonWithReturnAndEnter();
+    void shouldEnterTheMenuBarAndGiveTheFocusBack_data();
+    void shouldEnterTheMenuBarAndGiveTheFocusBack();
 };
 
 void TestKeyboard::shouldPressTheFocusedButtonWithReturnAndEnter_data()
@@ -75,5 +82,61 @@ void TestKeyboard::shouldPressTheFocusedButtonWithReturnAndEnter()
     form->hide();
 }
 
-QTEST_MAIN(TestKeyboard)
+void TestKeyboard::shouldEnterTheMenuBarAndGiveTheFocusBack_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("focusedBefore");
+
+    for (const char* key : {"Alt", "F10"}) {
+        for (const char* control : {"General", "Calculate"})
+            QTest::addRow("%s from %s", key, control) << key << control;
+    }
+}
+
+void TestKeyboard::shouldEnterTheMenuBarAndGiveTheFocusBack()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, focusedBefore);
+
+    const WindowSet windows(WindowSet::Splash::Skipped);
+    QWidget* form = windows.forms().MainForm;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    auto* before = form->findChild<QWidget*>(focusedBefore);
+    QVERIFY(before);
+    before->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), before);
+    auto* bar = form->findChild<QMenuBar*>();
+    QVERIFY(bar);
+    const MainFormControls controls(*form);
+
+    if (key == QLatin1String("Alt")) {
+        // As X sends it: the press already carries the key's own modifier.
+        QTest::keyPress(before, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(before, Qt::Key_Alt, Qt::NoModifier);
+    } else {
+        QTest::keyClick(before, Qt::Key_F10);
+    }
+
+    QCOMPARE(QApplication::focusWidget(), bar);
+    QCOMPARE(bar->activeAction(), controls.programMenu->menuAction());
+    QVERIFY(!controls.programMenu->isVisible()); // highlighted, not opened
+
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(bar->activeAction(), controls.guidance);
+
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), before);
+    QVERIFY(!bar->activeAction());
+    form->hide();
+}
+
+int main(int argc, char* argv[])
+{
+    // The application object installs the style, which lets Alt alone reach the menu bar.
+    Application app(argc, argv);
+    TestKeyboard test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_keyboard.moc"

@@ -1,4 +1,4 @@
-#include "controls/Contrast.h"
+#include "shell/Contrast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +38,30 @@ QColor readableShade(const QColor& colour, const QColor& background, double mini
             return shade;
     }
     return darker ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+QColor shadeBetween(const QColor& colour, std::initializer_list<QColor> neighbours, double minimum)
+{
+    const QColor hsl = colour.toHsl();
+    QColor best;
+    double bestWorst = 0;
+    int bestDistance = 256;
+    for (int lightness = 0; lightness <= 255; ++lightness) {
+        const QColor shade = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness);
+        double worst = 21;
+        for (const QColor& neighbour : neighbours)
+            worst = std::min(worst, ratio(shade, neighbour));
+        const int distance = std::abs(lightness - hsl.lightness());
+        const bool enough = worst >= minimum;
+        const bool bestEnough = bestWorst >= minimum;
+        if ((enough && (!bestEnough || distance < bestDistance)) ||
+            (!enough && !bestEnough && worst > bestWorst)) {
+            best = shade;
+            bestWorst = worst;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 } // namespace contrast

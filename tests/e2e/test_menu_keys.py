@@ -1,0 +1,56 @@
+"""The menu bar reached with the keyboard alone, with the keys X really sends: Alt pressed and
+released alone, or F10, highlights the first menu without opening it, the arrow keys move along
+the bar, and Escape gives the focus back to the control that had it."""
+
+import os
+import sys
+
+import pyatspi
+from pyatspi import ROLE_COMBO_BOX, ROLE_MENU_BAR
+
+sys.path.insert(0, os.path.dirname(__file__))
+from harness import MAIN, check, descendants, keys, run_tests, wait_for
+
+
+def focused(accessible):
+    return accessible.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def menu_bar_items(program):
+    bars = descendants(program.window(MAIN), ROLE_MENU_BAR)
+    check(len(bars) == 1, "the questionnaire has one menu bar")
+    return [bars[0].getChildAtIndex(i) for i in range(bars[0].childCount)]
+
+
+def enter_the_menu_bar_and_leave_it(program, key):
+    program.ready()
+    lists = descendants(program.window(MAIN), ROLE_COMBO_BOX)
+    wait_for("a list with the focus", lambda: any(focused(item) for item in lists))
+    before = next(item for item in lists if focused(item))
+    items = menu_bar_items(program)
+
+    keys(key)
+    wait_for(f"{key} to highlight the first menu", lambda: focused(items[0]))
+    check(not focused(before), f"the list {before.name!r} gave up the focus")
+    exits = descendants(program.app, pyatspi.ROLE_MENU_ITEM, "Exit")
+    check(not any(item.getState().contains(pyatspi.STATE_SHOWING) for item in exits),
+          "the Program menu stays closed")
+    keys("Right")
+    wait_for("Right to highlight the second item", lambda: focused(items[1]))
+
+    keys("Escape")
+    wait_for(f"the focus back on {before.name!r}", lambda: focused(before))
+    check(not any(focused(item) for item in items), "no menu is highlighted any more")
+    program.exit_through_menu()
+
+
+def test_alt_alone_reaches_the_menu_bar_and_escape_leaves_it(program):
+    enter_the_menu_bar_and_leave_it(program, "alt")
+
+
+def test_f10_reaches_the_menu_bar_and_escape_leaves_it(program):
+    enter_the_menu_bar_and_leave_it(program, "F10")
+
+
+if __name__ == "__main__":
+    run_tests(globals())
