@@ -685,7 +685,7 @@ void TestLorentzForm::shouldKeepTheExtensionOnTheScreen()
     // Near the bottom of the screen, where the open extension would reach below it.
     const QPoint low(area.left() + 20, area.bottom() - window.form.frameGeometry().height() - 20);
     window.form.move(low);
-    QTRY_COMPARE(window.form.pos(), low);
+    QVERIFY(QTest::qWaitFor([&] { return window.form.pos() == low; }));
     computeAndOpen(window, "170");
     LorentzDetailsControls(window.form).currentWeight->setText("63.5");
     QVERIFY(window.form.height() > 217 + 20);

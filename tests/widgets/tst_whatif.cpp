@@ -33,6 +33,13 @@ const oracle::Scenario& scenarioNamed(const QString& name)
     return oracle::expected().scenario(name);
 }
 
+// Named by a literal: a reference bound to the result of a call given a temporary QString is
+// taken for a dangling one by GCC 14.
+const oracle::Scenario& scenarioNamed(const char* name)
+{
+    return scenarioNamed(QString::fromUtf8(name));
+}
+
 qsizetype fixedCount()
 {
     return oracle::expected().fixedFactorCount;
