@@ -30,9 +30,9 @@ LorentzDetails::LorentzDetails(QWidget* parent)
     //: their ranges (2.5 to 3 kg, 16 to 18 kg) and stop at 32 kg above the ideal weight
     ui->AnswerRule->setText(tr("A difference between two answers' ranges counts with the higher "
                                "one, and more than 32 kg with the last."));
-    // Typed text is read as it changes; a bad one only shows the message, so it never reaches
-    // the application's exception handler.
-    connect(ui->CurrentWeight, &QLineEdit::textChanged, this, &LorentzDetails::CurrentWeightEdited);
+    // Typed text is read as it changes; a bad one only shows the message.
+    bindHandler(ui->CurrentWeight, &QLineEdit::textChanged, this,
+                &LorentzDetails::CurrentWeightEdited);
     bindHandler(ui->UseAnswer, &QPushButton::clicked, this, &LorentzDetails::UseAnswerClick);
     showFigures();
 }
@@ -53,8 +53,16 @@ QWidget* LorentzDetails::firstControl() const
 
 void LorentzDetails::setIdealWeight(double heightCm, double idealKg)
 {
+    m_heightRefused = false;
     m_heightCm = heightCm;
     m_idealKg = idealKg;
+    showFigures();
+}
+
+void LorentzDetails::refuseHeight()
+{
+    m_heightRefused = true;
+    m_heightCm.reset();
     showFigures();
 }
 
@@ -106,7 +114,12 @@ void LorentzDetails::showFigures()
     const bool valid = read && *read >= risk::LightestWeightKg && *read <= risk::HeaviestWeightKg;
 
     QString message;
-    if (!m_heightCm) {
+    if (!m_heightCm && m_heightRefused) {
+        //: %1 and %2: the shortest and the tallest height a weight is compared for, in cm
+        message = tr("A weight is compared for heights from %1 to %2 cm.")
+                      .arg(QLocale().toString(int(risk::ShortestHeightCm)),
+                           QLocale().toString(int(risk::TallestHeightCm)));
+    } else if (!m_heightCm) {
         message = tr("Calculate your ideal weight first.");
     } else if (given && !valid) {
         //: %1 and %2: the lightest and the heaviest weight the window takes, in kg

@@ -23,6 +23,8 @@ public:
 
     // The height and the ideal weight of the last computation, which the figures follow.
     void setIdealWeight(double heightCm, double idealKg);
+    // The height last given is one no weight is compared for.
+    void refuseHeight();
 
     // The current weight typed, when it is one the window takes.
     std::optional<double> currentWeight() const { return m_currentKg; }
@@ -51,6 +53,7 @@ private:
 
     std::unique_ptr<Ui::LorentzDetails> ui;
     std::optional<double> m_heightCm;
+    bool m_heightRefused = false;
     double m_idealKg = 0;
     std::optional<double> m_currentKg;
     std::optional<int> m_answer;

@@ -61,6 +61,17 @@ void TLorentzForm::BitBtn2Click()
         throw EConvertError(tr("'%1' is not a valid height").arg(isolated(typed)));
     ui->Label1->setResult(FormatFloat(u"###.##", weight) + QStringLiteral(" kg"));
     ui->Label1->adjustSize();
+    // A height the arrows could not give (1000 cm, 84 cm, 1e400 cm) still has its ideal weight
+    // shown, but no weight is compared with it, no answer drawn from it and nothing of it
+    // reaches the report.
+    if (!(height >= risk::ShortestHeightCm && height <= risk::TallestHeightCm)) {
+        m_heightCm.reset();
+        m_heightRefused = true;
+        if (m_details)
+            m_details->refuseHeight();
+        return;
+    }
+    m_heightRefused = false;
     // The extension works from the weight as shown, rounded to the hundredth as it is: 60.005
     // held as 60.00499... is shown 60.01, which std::round would make 60.
     m_heightCm = double(height);
@@ -88,9 +99,11 @@ void TLorentzForm::showDetails(bool open)
         m_details->hide();
         if (m_heightCm)
             m_details->setIdealWeight(*m_heightCm, m_idealKg);
+        else if (m_heightRefused)
+            m_details->refuseHeight();
         setTabOrder(ui->More, m_details->firstControl());
         connect(m_details, &LorentzDetails::answerChosen, this, &TLorentzForm::weightAnswerChosen);
-        connect(m_details, &LorentzDetails::contentsChanged, this, &TLorentzForm::fitDetails);
+        bindHandler(m_details, &LorentzDetails::contentsChanged, this, &TLorentzForm::fitDetails);
     }
     if (!m_details || open == m_details->isVisibleTo(this))
         return;

@@ -54,5 +54,7 @@ private:
     QPoint m_shiftedPlace;
     // The height and the ideal weight, as shown, of the last computation.
     std::optional<double> m_heightCm;
+    // The last height given was one no weight is compared for.
+    bool m_heightRefused = false;
     double m_idealKg = 0;
 };

@@ -7,6 +7,7 @@
 #include "printing/Printing.h"
 #include "report/PaperSize.h"
 #include "report/PdfReport.h"
+#include "report/ReportFonts.h"
 #include "report/ReportPage.h"
 #include "report/RiskText.h"
 #include "report/ScoreScale.h"
@@ -477,9 +478,21 @@ ReportExtras ResultDetails::reportExtras() const
     return {ui->NameOnReport->text(), m_weightFigures};
 }
 
+bool ResultDetails::nameCanBeWritten()
+{
+    const QString failure = reportFontFailure(ui->NameOnReport->text());
+    if (failure.isEmpty())
+        return true;
+    // Said before any dialog opens, at the field, as a mistake in what was typed: the report
+    // would otherwise be refused only after a file was chosen, by the program's error box.
+    //: %1: why, as "no font is installed that can draw the characters 李"
+    report(ui->NameOnReport, tr("The name cannot be written on the report: %1").arg(failure));
+    return false;
+}
+
 void ResultDetails::SaveAsPdfClick()
 {
-    if (!m_text)
+    if (!m_text || !nameCanBeWritten())
         return;
     const QDate today = QDate::currentDate();
     QFileDialog dialog(window(), tr("Save the report as PDF"), proposedPath(today),
@@ -506,7 +519,7 @@ void ResultDetails::SaveAsPdfClick()
 
 void ResultDetails::PrintClick()
 {
-    if (!m_text)
+    if (!m_text || !nameCanBeWritten())
         return;
     const BreakdownText& text = *m_text;
     const QDate today = QDate::currentDate();

@@ -80,6 +80,8 @@ private:
     QString proposedPath(const QDate& date) const;
     // What the report shows beside the evaluation: the name typed and the weight figures.
     ReportExtras reportExtras() const;
+    // Whether the report's fonts can write the name typed; says why not when they cannot.
+    bool nameCanBeWritten();
 
     std::unique_ptr<Ui::ResultDetails> ui;
     // The result window's, which outlives these details; set by fill().

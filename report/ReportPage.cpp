@@ -6,6 +6,7 @@
 #include "report/RiskText.h"
 #include "report/ScoreScale.h"
 #include "risk/Evaluation.h"
+#include "text/TextConversion.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -428,10 +429,15 @@ QString bullet()
     return QStringLiteral("\u2022 ");
 }
 
-// A weight or an index with one decimal, a height without one when it is whole.
+// Written as the ideal-weight window writes them: a weight to the hundredth it was worked to, an
+// index and a range with one decimal, a height without one when it is whole.
+QString weight(double value)
+{
+    return FormatFloat(u"0.##", value);
+}
 QString decimal(double value)
 {
-    return QLocale().toString(value, 'f', 1);
+    return FormatFloat(u"0.0", value);
 }
 QString centimetres(double value)
 {
@@ -446,12 +452,12 @@ QStringList weightLines(const std::optional<risk::WeightFigures>& figures)
         return {};
     //: %1: the height in cm, %2: the ideal weight for it in kg
     QStringList lines{ReportPage::tr("Height: %1 cm. Ideal weight by the Lorentz formula: %2 kg.")
-                          .arg(centimetres(figures->heightCm), decimal(figures->idealKg))};
+                          .arg(centimetres(figures->heightCm), weight(figures->idealKg))};
     if (figures->currentKg) {
         const double index = risk::bodyMassIndex(*figures->currentKg, figures->heightCm);
         //: %1: the weight in kg, %2: the body mass index, %3: its category ("overweight")
         lines.append(ReportPage::tr("Current weight: %1 kg. Body mass index: %2 (%3).")
-                         .arg(decimal(*figures->currentKg), decimal(index),
+                         .arg(weight(*figures->currentKg), decimal(risk::shownIndex(index)),
                               risktext::bmiCategory(risk::bmiCategory(index))));
     }
     const risk::WeightRange healthy = risk::healthyRange(figures->heightCm);

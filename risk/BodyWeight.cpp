@@ -55,8 +55,26 @@ BmiCategory bmiCategory(double bodyMassIndex)
 
 WeightRange healthyRange(double heightCm)
 {
+    // The weights, to 100 g, whose index shows as 18.5 to 24.9: 18.5 × h² itself would leave out
+    // weights whose index shows 18.5, and 24.9 × h² some whose index shows 24.9, which the
+    // category calls healthy. A few steps of 100 g from those products find the edges.
+    const auto tenths = [](double kg) { return std::round(kg * 10) / 10; };
+    const auto healthy = [heightCm](double kg) {
+        return bmiCategory(bodyMassIndex(kg, heightCm)) == BmiCategory::Healthy;
+    };
     const double square = metres(heightCm) * metres(heightCm);
-    return {LowestHealthyIndex * square, HighestHealthyIndex * square};
+    constexpr int MostSteps = 10;
+    double lowest = tenths(LowestHealthyIndex * square);
+    for (int step = 0; step < MostSteps && healthy(tenths(lowest - 0.1)); ++step)
+        lowest = tenths(lowest - 0.1);
+    for (int step = 0; step < MostSteps && !healthy(lowest); ++step)
+        lowest = tenths(lowest + 0.1);
+    double highest = tenths(HighestHealthyIndex * square);
+    for (int step = 0; step < MostSteps && healthy(tenths(highest + 0.1)); ++step)
+        highest = tenths(highest + 0.1);
+    for (int step = 0; step < MostSteps && !healthy(highest); ++step)
+        highest = tenths(highest - 0.1);
+    return {lowest, highest};
 }
 
 int weightAnswerFor(double typedDifferenceKg)

@@ -30,7 +30,8 @@ double shownIndex(double bodyMassIndex);
 // 25 to 29.9, 30 and above.
 BmiCategory bmiCategory(double bodyMassIndex);
 
-// The lowest and highest weights of a healthy index (18.5 to 24.9) for a height.
+// The lowest and highest weights, to 100 g, whose index shows as healthy (18.5 to 24.9) at a
+// height: the range and the category agree at its edges.
 struct WeightRange {
     double lowestKg;
     double highestKg;
@@ -45,6 +46,11 @@ WeightRange healthyRange(double heightCm);
 // way with the middle answer, 10 kg with "3 to 10", 25 kg with "18 to 25". The difference is
 // taken to the hundredth of a kilogram, as the weights it comes from are typed and shown.
 int weightAnswerFor(double differenceKg);
+
+// The heights the ideal-weight window compares a weight for, in cm: the up-down arrows' range
+// begins at 151 and ends at 300, and below 100 cm the formula's weights stop meaning anything.
+inline constexpr double ShortestHeightCm = 100;
+inline constexpr double TallestHeightCm = 300;
 
 // The current weights the ideal-weight window takes, in kg: anything outside is taken for a
 // typing mistake.

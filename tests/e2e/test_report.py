@@ -135,9 +135,9 @@ def test_report_saved_and_printed_the_same(program):
 
     text = pdf_text(saved)
     for expected in [f"Name: {NAME}", EXPECTED["scoreLine"], PLACE, NOT_A_PROBABILITY,
-                     "Height: 170 cm. Ideal weight by the Lorentz formula: 65.0 kg.",
+                     "Height: 170 cm. Ideal weight by the Lorentz formula: 65 kg.",
                      # 80 / 1.7² = 27.68
-                     "Current weight: 80.0 kg. Body mass index: 27.7 (overweight).",
+                     "Current weight: 80 kg. Body mass index: 27.7 (overweight).",
                      "Pulsora 1.0.0"] + KEY:
         check(expected in text, f"{expected!r} in the report")
     info = pdf_info(saved)

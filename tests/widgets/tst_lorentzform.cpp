@@ -106,6 +106,8 @@ private Q_SLOTS:
     void shouldSetTheCurrentWeightAgainstTheIdealOne_data();
     void shouldSetTheCurrentWeightAgainstTheIdealOne();
     void shouldFollowTheLastSuccessfulCalculation();
+    void shouldCompareNoWeightForAHeightTheArrowsCouldNotGive_data();
+    void shouldCompareNoWeightForAHeightTheArrowsCouldNotGive();
     void shouldKeepTheExtensionOnTheScreen();
     void shouldTabThroughTheExtension();
     void shouldSetTheQuestionnairesWeightAnswer();
@@ -456,7 +458,7 @@ void TestLorentzForm::shouldShowTheHealthyRangeAloneWithoutACurrentWeight()
     const LorentzDetailsControls details(window.form);
 
     QCOMPARE(shown(details.message), QString());
-    QCOMPARE(shown(details.healthyRange), "Healthy weight for your height: 53.5 to 72.0 kg");
+    QCOMPARE(shown(details.healthyRange), "Healthy weight for your height: 53.4 to 72.1 kg");
     for (const QLabel* line : details.figureLines())
         QCOMPARE(shown(line), QString());
     QVERIFY(!details.useAnswer->isEnabled());
@@ -552,47 +554,47 @@ void TestLorentzForm::shouldSetTheCurrentWeightAgainstTheIdealOne_data()
     // Worked out by hand: the ideal weight by Lorentz, the index as kg / m².
     QTest::newRow("170 cm man, 80 kg: 10 to 16 above")
         << "en_US"
-        << "170" << 0 << "80" << 80.0 << "Healthy weight for your height: 53.5 to 72.0 kg"
+        << "170" << 0 << "80" << 80.0 << "Healthy weight for your height: 53.4 to 72.1 kg"
         << "15 kg above the ideal weight"
         << "Body mass index: 27.7 (overweight)" << 3;
     QTest::newRow("170 cm woman, 62.5 kg: the middle answer's edge")
         << "en_US"
-        << "170" << 1 << "62.5" << 62.5 << "Healthy weight for your height: 53.5 to 72.0 kg"
+        << "170" << 1 << "62.5" << 62.5 << "Healthy weight for your height: 53.4 to 72.1 kg"
         << "2.5 kg above the ideal weight"
         << "Body mass index: 21.6 (healthy weight)" << 1;
     QTest::newRow("151 cm man, 48.25 kg: 2.5 below")
         << "en_US"
-        << "151" << 0 << "48.25" << 48.25 << "Healthy weight for your height: 42.2 to 56.8 kg"
+        << "151" << 0 << "48.25" << 48.25 << "Healthy weight for your height: 42.1 to 56.8 kg"
         << "2.5 kg below the ideal weight"
         << "Body mass index: 21.2 (healthy weight)" << 1;
     QTest::newRow("160 cm woman, 50 kg: more than 2.5 below")
         << "en_US"
-        << "160" << 1 << "50" << 50.0 << "Healthy weight for your height: 47.4 to 63.7 kg"
+        << "160" << 1 << "50" << 50.0 << "Healthy weight for your height: 47.3 to 63.8 kg"
         << "5 kg below the ideal weight"
         << "Body mass index: 19.5 (healthy weight)" << 0;
     QTest::newRow("180 cm man, 110 kg: beyond the last")
         << "en_US"
-        << "180" << 0 << " 110 " << 110.0 << "Healthy weight for your height: 59.9 to 80.7 kg"
+        << "180" << 0 << " 110 " << 110.0 << "Healthy weight for your height: 59.8 to 80.8 kg"
         << "37.5 kg above the ideal weight"
         << "Body mass index: 34.0 (obesity)" << 5;
     QTest::newRow("170 cm man at the ideal weight")
         << "en_US"
-        << "170" << 0 << "65" << 65.0 << "Healthy weight for your height: 53.5 to 72.0 kg"
+        << "170" << 0 << "65" << 65.0 << "Healthy weight for your height: 53.4 to 72.1 kg"
         << "Exactly the ideal weight"
         << "Body mass index: 22.5 (healthy weight)" << 1;
     QTest::newRow("the lightest weight taken")
         << "en_US"
-        << "170" << 0 << "20" << 20.0 << "Healthy weight for your height: 53.5 to 72.0 kg"
+        << "170" << 0 << "20" << 20.0 << "Healthy weight for your height: 53.4 to 72.1 kg"
         << "45 kg below the ideal weight"
         << "Body mass index: 6.9 (underweight)" << 0;
     QTest::newRow("the heaviest weight taken")
         << "en_US"
-        << "170" << 0 << "350" << 350.0 << "Healthy weight for your height: 53.5 to 72.0 kg"
+        << "170" << 0 << "350" << 350.0 << "Healthy weight for your height: 53.4 to 72.1 kg"
         << "285 kg above the ideal weight"
         << "Body mass index: 121.1 (obesity)" << 5;
     QTest::newRow("German decimals")
         << "de_DE"
-        << "170" << 0 << "77,3" << 77.3 << "Healthy weight for your height: 53,5 to 72,0 kg"
+        << "170" << 0 << "77,3" << 77.3 << "Healthy weight for your height: 53,4 to 72,1 kg"
         << "12,3 kg above the ideal weight"
         << "Body mass index: 26,7 (overweight)" << 3;
 }
@@ -635,6 +637,43 @@ void TestLorentzForm::shouldSetTheCurrentWeightAgainstTheIdealOne()
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(chosen.at(0).at(0).toInt(), answer);
     QVERIFY(window.form.isVisible());
+}
+
+// A height no one has still gets its ideal weight, as before, but no weight is compared with it,
+// no answer is drawn from it and the report gets nothing of it.
+void TestLorentzForm::shouldCompareNoWeightForAHeightTheArrowsCouldNotGive_data()
+{
+    QTest::addColumn<QString>("height");
+    QTest::newRow("a typing slip, 1000 cm") << "1000";
+    QTest::newRow("just below 100 cm") << "99.9";
+    QTest::newRow("84 cm, half a kilogram") << "84";
+    QTest::newRow("beyond a double") << "1e400";
+}
+
+void TestLorentzForm::shouldCompareNoWeightForAHeightTheArrowsCouldNotGive()
+{
+    QFETCH(QString, height);
+    LorentzWindow window;
+    computeAndOpen(window, "170");
+    const LorentzDetailsControls details(window.form);
+    details.currentWeight->setText("80");
+    QVERIFY(window.form.figures().has_value());
+
+    window.controls.height->setText(height);
+    QCOMPARE(computeAndCollectMessages(window), QStringList());
+    QVERIFY(window.controls.result->text().endsWith(" kg"));
+    QCOMPARE(shown(details.message), "A weight is compared for heights from 100 to 300 cm.");
+    QCOMPARE(shown(details.healthyRange), QString());
+    for (const QLabel* line : details.figureLines())
+        QCOMPARE(shown(line), QString());
+    QVERIFY(!details.useAnswer->isEnabled());
+    QVERIFY(!window.form.figures().has_value());
+
+    // A height within the range brings the figures back.
+    window.controls.height->setText("170");
+    QCOMPARE(computeAndCollectMessages(window), QStringList());
+    QCOMPARE(shown(details.message), QString());
+    QVERIFY(details.useAnswer->isEnabled());
 }
 
 void TestLorentzForm::shouldFollowTheLastSuccessfulCalculation()

@@ -302,11 +302,12 @@ void TestReport::shouldSayWhatTheScoreMeansAndWhoseReportItIs_data()
     const QString longest(LongestReportName, QLatin1Char('W'));
     const std::optional<risk::WeightFigures> none;
     const risk::WeightFigures heavy{172, 65.2, 88.4};
-    // 88.4 / 1.72^2 = 29.88; 18.5 * 1.72^2 = 54.73, 24.9 * 1.72^2 = 73.66.
+    // 88.4 / 1.72^2 = 29.88. The healthy weights are those, to 100 g, whose index shows 18.5 to
+    // 24.9: 54.6 (18.46) to 73.8 (24.95), as 54.5 is 18.42 and 73.9 is 24.98.
     const QStringList heavyLines{
         "Weight", "Height: 172 cm. Ideal weight by the Lorentz formula: 65.2 kg.",
         "Current weight: 88.4 kg. Body mass index: 29.9 (overweight).",
-        "A healthy body mass index, 18.5 to 24.9, is a weight of 54.7 to 73.7 kg at this height."};
+        "A healthy body mass index, 18.5 to 24.9, is a weight of 54.6 to 73.8 kg at this height."};
 
     QTest::newRow("no name, no figures") << "nothing answered"
                                          << "63 lies in band 6 of 6 (41 to 63)." << QString()
@@ -323,23 +324,36 @@ void TestReport::shouldSayWhatTheScoreMeansAndWhoseReportItIs_data()
         << "a middle profile"
         << "22 lies in band 3 of 6 (18 to 24)." << longest + "XYZ"
         << "Name: " + longest << none << QStringList() << QPageSize::A4;
-    // 18.5 * 1.6^2 = 47.36, 24.9 * 1.6^2 = 63.74; no index without a current weight.
+    // 47.3 / 1.6^2 = 18.48 and 63.8 / 1.6^2 = 24.92, while 47.2 is 18.44 and 63.9 is 24.96; no
+    // index without a current weight.
     QTest::newRow("the figures without a current weight")
         << "the foot of the great band"
         << "32 lies in band 5 of 6 (32 to 40)." << QString() << QString()
         << std::optional(risk::WeightFigures{160, 52.5, std::nullopt})
         << QStringList{"Weight", "Height: 160 cm. Ideal weight by the Lorentz formula: 52.5 kg.",
-                       "A healthy body mass index, 18.5 to 24.9, is a weight of 47.4 to 63.7 kg "
+                       "A healthy body mass index, 18.5 to 24.9, is a weight of 47.3 to 63.8 kg "
                        "at this height."}
         << QPageSize::A4;
-    // 60 / 1.805^2 = 18.42; 18.5 * 1.805^2 = 60.27, 24.9 * 1.805^2 = 81.12.
+    // 60 / 1.805^2 = 18.42; 60.2 / 1.805^2 = 18.48 and 81.2 / 1.805^2 = 24.92, while 60.1 is 18.45
+    // (shown 18.4: 18.447) and 81.3 is 24.95 (24.954).
     QTest::newRow("a height with a decimal, an index below the healthy range")
         << "the top of the weak band"
         << "17 lies in band 2 of 6 (12 to 17)." << QString() << QString()
         << std::optional(risk::WeightFigures{180.5, 72.1, 60.0})
         << QStringList{"Weight", "Height: 180.5 cm. Ideal weight by the Lorentz formula: 72.1 kg.",
-                       "Current weight: 60.0 kg. Body mass index: 18.4 (underweight).",
-                       "A healthy body mass index, 18.5 to 24.9, is a weight of 60.3 to 81.1 kg "
+                       "Current weight: 60 kg. Body mass index: 18.4 (underweight).",
+                       "A healthy body mass index, 18.5 to 24.9, is a weight of 60.2 to 81.2 kg "
+                       "at this height."}
+        << QPageSize::A4;
+    // 99.8 / 2^2 = 24.95 exactly, shown 25.0 and so overweight, as the window says: the index is
+    // written as its category reads it, not rounded again; 73.8 (18.45) is the lightest healthy.
+    QTest::newRow("an index on the edge of overweight")
+        << "a middle profile"
+        << "22 lies in band 3 of 6 (18 to 24)." << QString() << QString()
+        << std::optional(risk::WeightFigures{200, 87.5, 99.8})
+        << QStringList{"Weight", "Height: 200 cm. Ideal weight by the Lorentz formula: 87.5 kg.",
+                       "Current weight: 99.8 kg. Body mass index: 25.0 (overweight).",
+                       "A healthy body mass index, 18.5 to 24.9, is a weight of 73.8 to 99.7 kg "
                        "at this height."}
         << QPageSize::A4;
     // Everything the report can hold, on one page of either sheet.

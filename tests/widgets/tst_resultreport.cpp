@@ -126,6 +126,8 @@ private Q_SLOTS:
     void shouldSayWhyTheReportWasNotSaved_data();
     void shouldSayWhyTheReportWasNotSaved();
     void shouldSayWhenPrintingIsNotAvailable();
+    void shouldRefuseANameNoFontCanWriteBeforeAnyDialog_data();
+    void shouldRefuseANameNoFontCanWriteBeforeAnyDialog();
     void shouldShortenTheSavedPath_data();
     void shouldShortenTheSavedPath();
     void shouldSayWhereThePrintWent_data();
@@ -255,6 +257,50 @@ void TestResultReport::shouldSayWhenPrintingIsNotAvailable()
              qPrintable(seen.messages.constFirst()));
     QCOMPARE(seen.status, seen.messages.constFirst());
     QCOMPARE(seen.focus, "Print");
+}
+
+void TestResultReport::shouldRefuseANameNoFontCanWriteBeforeAnyDialog_data()
+{
+    QTest::addColumn<QPushButton * ResultDetailsControls::*>("button");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("Save as PDF") << &ResultDetailsControls::saveAsPdf << "NameOnReport";
+    QTest::newRow("Print") << &ResultDetailsControls::print << "NameOnReport";
+}
+
+// A letter of the private use area, which no installed font draws: the field says so before a
+// file is chosen, and no error box comes.
+void TestResultReport::shouldRefuseANameNoFontCanWriteBeforeAnyDialog()
+{
+    using Button = QPushButton* ResultDetailsControls::*;
+    QFETCH(Button, button);
+    QFETCH(QString, focus);
+
+    TVerdictForm form;
+    Seen seen;
+    ModalDriver driver([&](QWidget* modal) {
+        if (modal != &form) {
+            // A dialog or a message box: what the check is to keep away.
+            seen.messages.append(modal->metaObject()->className());
+            modal->close();
+            return false;
+        }
+        ResultFormControls(*modal).details->click();
+        const ResultDetailsControls details(*modal);
+        details.nameOnReport->setText(QStringLiteral(u"Ada \uE000"));
+        // A dialog would open within the click, and be seen above.
+        (details.*button)->click();
+        seen.status =
+            details.reportStatus->isHidden() ? QString() : shownText(details.reportStatus);
+        seen.focus = modal->focusWidget() ? modal->focusWidget()->objectName() : QString();
+        modal->close();
+        return true;
+    });
+    form.present(risk::evaluate({3, 1, 0, 2, 0, 1, _, 2, _}));
+
+    QCOMPARE(seen.messages, QStringList());
+    QVERIFY2(seen.status.startsWith("The name cannot be written on the report: "),
+             qPrintable(seen.status));
+    QCOMPARE(seen.focus, focus);
 }
 
 void TestResultReport::shouldShortenTheSavedPath_data()
