@@ -36,7 +36,8 @@ fi
 run() {
     local environment=$1
     shift
-    local -a variables=(XDG_RUNTIME_DIR="$folder" LC_ALL=C)
+    # English, in a UTF-8 locale: in plain C, Qt 6.8 says on standard error that it switches.
+    local -a variables=(XDG_RUNTIME_DIR="$folder" LC_ALL=C.UTF-8)
     case $environment in
         "a private X server") variables+=(DISPLAY="$display" QT_QPA_PLATFORM=xcb) ;;
         "an unreachable display") variables+=(DISPLAY=:999) ;;
