@@ -201,9 +201,14 @@ public:
         return edit()->rect().contains(local) ? edit()->cursorPositionAt(local) : -1;
     }
     void scrollToSubstring(int startIndex, int) override { edit()->setCursorPosition(startIndex); }
+    // The text is one run with no attributes of its own. Given as an empty run at the offset, as
+    // Qt's own edit boxes give it, Orca 43 takes the run to end there and speaks the number
+    // without its last digit.
     QString attributes(int offset, int* startOffset, int* endOffset) const override
     {
-        *startOffset = *endOffset = offset;
+        const int count = characterCount();
+        *startOffset = offset < 0 || offset > count ? -1 : 0;
+        *endOffset = offset < 0 || offset > count ? -1 : count;
         return {};
     }
 

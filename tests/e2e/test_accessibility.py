@@ -265,6 +265,10 @@ def test_height_steps_are_told_on_the_edit_box_with_the_focus(program):
     wait_for("the focus in the height", lambda: find(program.window(WEIGHT), ROLE_TEXT)
              .getState().contains(pyatspi.STATE_FOCUSED))
     check_equal(edit.queryValue().currentValue, 151.0, "the height the edit box carries")
+    # One run of text: a screen reader speaks the text run by run, and a run cut short at the
+    # caret would lose the last digit.
+    check_equal(tuple(edit.queryText().getAttributeRun(1, False))[1:], (0, 3),
+                "the run of text holding the second digit")
 
     for key, height in (("Up", 152), ("Up", 153), ("Down", 152)):
         before = len(events.pump())
