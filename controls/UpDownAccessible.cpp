@@ -254,8 +254,11 @@ void installUpDownAccessibility()
             [](const QString& className, QObject* object) -> QAccessibleInterface* {
                 if (className != QLatin1String("QLineEdit"))
                     return nullptr;
+                // A hidden or masked text is left to Qt, which knows how to hide it.
                 auto* edit = static_cast<QLineEdit*>(object);
-                return upDownOf(edit) ? new BuddyAccessible(edit) : nullptr;
+                if (edit->echoMode() != QLineEdit::Normal || !upDownOf(edit))
+                    return nullptr;
+                return new BuddyAccessible(edit);
             });
         return true;
     }();
