@@ -281,6 +281,19 @@ def test_height_steps_are_told_on_the_edit_box_with_the_focus(program):
                     float(height), f"the value after {key}")
     check(find(program.window(WEIGHT), ROLE_TEXT).getState().contains(pyatspi.STATE_FOCUSED),
           "the edit box keeps the focus")
+
+    # A click on the up arrow leaves the focus in the edit box, and is told there too.
+    arrows = find(program.window(WEIGHT), ROLE_SPIN_BUTTON, "Height")
+    x, y, width, height = arrows.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    before = len(events.pump())
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x + width // 2), str(y + height // 4),
+                    "click", "1"], check=True)
+    wait_for("height 153", lambda: find(program.window(WEIGHT), ROLE_TEXT)
+             .queryText().getText(0, -1) == "153")
+    wait_for("the click told on the edit box",
+             lambda: [e for e in events.pump()[before:] if e[1] == ROLE_TEXT])
+    check(find(program.window(WEIGHT), ROLE_TEXT).getState().contains(pyatspi.STATE_FOCUSED),
+          "the edit box keeps the focus after the click")
     # The edit box stays an edit box: it takes text typed there.
     check(find(program.window(WEIGHT), ROLE_TEXT).getState().contains(pyatspi.STATE_EDITABLE),
           "the edit box is editable")
