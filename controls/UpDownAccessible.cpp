@@ -193,7 +193,7 @@ public:
         const int x = caret.x() + metrics.horizontalAdvance(text.left(offset)) -
                       metrics.horizontalAdvance(text.left(caretAt));
         const QRect local(x, caret.y(), metrics.horizontalAdvance(text.at(offset)), caret.height());
-        return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
+        return {edit()->mapToGlobal(local.topLeft()), local.size()};
     }
     int offsetAtPoint(const QPoint& point) const override
     {
