@@ -136,6 +136,14 @@ bool DropDownList::popupBuilt() const
     return findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
 }
 
+QString DropDownList::spokenAnswer() const
+{
+    if (currentIndex() >= 0)
+        return currentText();
+    //: What a screen reader says of a list whose question has no answer yet
+    return tr("not answered");
+}
+
 bool DropDownList::chooseRow(int row)
 {
     if (row < 0 || row >= count())

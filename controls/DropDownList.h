@@ -23,6 +23,9 @@ public:
     void showPopup() override;
     void hidePopup() override;
 
+    // What a screen reader says for the list's answer: the answer, or that there is none yet.
+    QString spokenAnswer() const;
+
     // Chooses a row as the user would; false when there is no such row.
     bool chooseRow(int row);
     // The accessible object of the pop-up list, which is built if it is not yet: only assistive

@@ -24,11 +24,18 @@ using SelectionInterface = QAccessibleSelectionInterface;
 // name is the current answer (the question comes through the label's relation), the one child is
 // the list of answers, and the actions open and close that list.
 //
+// Screen readers read a combo box's question from its label and its answer from its selection;
+// with nothing selected, Orca reads the combo box's text instead, and a list of ours would say
+// nothing of its answer. Its text, and its value, is therefore what it says of its answer
+// (DropDownList::spokenAnswer()): the answer, or that there is none. Its name stays Qt's.
+//
 // Its selection is the answer: the selected row of its list, which is where Qt's own lists keep
 // theirs. The list itself (its one child) cannot be selected, and the answer cannot be taken
 // away. Qt's bridge serves the selection from Qt 6.5 on; on Qt 6.4, atspi/ does, from the same
 // answers (see offerDropDownListSelection()).
-class DropDownListAccessible : public QAccessibleWidget, public SelectionInterface {
+class DropDownListAccessible : public QAccessibleWidget,
+                               public QAccessibleTextInterface,
+                               public SelectionInterface {
 public:
     explicit DropDownListAccessible(DropDownList* list)
         : QAccessibleWidget(list, QAccessible::ComboBox)
@@ -53,11 +60,55 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Name || kind == QAccessible::Value) {
-            if (!list()->currentText().isEmpty())
-                return list()->currentText();
-        }
+        if (kind == QAccessible::Value)
+            return list()->spokenAnswer();
+        if (kind == QAccessible::Name && !list()->currentText().isEmpty())
+            return list()->currentText();
         return QAccessibleWidget::text(kind);
+    }
+
+    // The text is read, never edited: no caret and no selection of text.
+    QString text(int startOffset, int endOffset) const override
+    {
+        return list()->spokenAnswer().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override
+    {
+        return int(list()->spokenAnswer().size());
+    }
+    int cursorPosition() const override
+    {
+        return 0;
+    }
+    void setCursorPosition(int) override {}
+    void selection(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = 0;
+    }
+    int selectionCount() const override
+    {
+        return 0;
+    }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    // The answer is drawn in the box, the words of no answer nowhere: no place is given for a
+    // character.
+    QRect characterRect(int) const override
+    {
+        return {};
+    }
+    int offsetAtPoint(const QPoint&) const override
+    {
+        return -1;
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
     }
 
     QStringList actionNames() const override
@@ -77,13 +128,18 @@ public:
         QAccessibleWidget::doAction(action);
     }
 
-#ifndef PULSORA_ATSPI_SELECTION_SHIM
     void* interface_cast(QAccessible::InterfaceType type) override
     {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+#ifndef PULSORA_ATSPI_SELECTION_SHIM
         if (type == QAccessible::SelectionInterface)
             return static_cast<QAccessibleSelectionInterface*>(this);
+#endif
         return QAccessibleWidget::interface_cast(type);
     }
+
+#ifndef PULSORA_ATSPI_SELECTION_SHIM
 
     int selectedItemCount() const override
     {

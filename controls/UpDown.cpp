@@ -78,8 +78,10 @@ void UpDown::setBuddy(QLineEdit* buddy)
     if (m_buddy)
         m_buddy->removeEventFilter(this);
     m_buddy = buddy;
-    if (m_buddy)
+    if (m_buddy) {
         m_buddy->installEventFilter(this);
+        exposeBuddyValue(m_buddy);
+    }
 }
 
 QLineEdit* UpDown::buddy() const
@@ -108,8 +110,14 @@ void UpDown::setValue(int value)
     setPosition(value);
     if (m_buddy)
         m_buddy->setText(QString::number(m_position));
+    // Told on the spin button and on the edit box: a screen reader speaks a change of value only
+    // on the object with the focus, and the edit box has it while Up and Down step there.
     QAccessibleValueChangeEvent changed(this, m_position);
     QAccessible::updateAccessibility(&changed);
+    if (m_buddy) {
+        QAccessibleValueChangeEvent shown(m_buddy, m_position);
+        QAccessible::updateAccessibility(&shown);
+    }
 }
 
 bool UpDown::stepForKey(int key)

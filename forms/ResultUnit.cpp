@@ -105,12 +105,13 @@ void TVerdictForm::showEvent(QShowEvent* event)
 }
 
 // Open, the details may take another size after they have been fitted (their lines of text
-// change when first shown): the declared controls follow.
+// change when first shown); closed, the user or the window manager may resize the window, even
+// maximise it where the window manager offers that whatever the window asks. Either way the
+// declared controls follow, or they would be left in the top-left corner.
 void TVerdictForm::resizeEvent(QResizeEvent* event)
 {
     ModalForm::resizeEvent(event);
-    if (m_detailsOpen)
-        placeControls(size());
+    placeControls(size());
 }
 
 void TVerdictForm::CopyResult()

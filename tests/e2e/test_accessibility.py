@@ -12,8 +12,8 @@ from pyatspi import (ROLE_COMBO_BOX, ROLE_LABEL, ROLE_MENU_ITEM, ROLE_NOTIFICATI
 from gi.repository import GLib
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import (MAIN, Failure, answer_of, check, check_equal, descendants, find, keys,
-                     labelled_by, press, run_tests, wait_for)
+from harness import (MAIN, ORACLE, Failure, answer_of, check, check_equal, descendants, find,
+                     keys, labelled_by, option_text, press, run_tests, wait_for)
 
 WEIGHT = "What is your ideal weight ?"
 ABOUT = "Info..."
@@ -144,6 +144,36 @@ SELECTION_CASES = [
 ]
 
 
+def spoken_answer(combo):
+    """What a screen reader says of a list's answer when none of its rows is selected: its
+    text."""
+    text = combo.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def test_lists_are_named_by_their_question_and_say_when_unanswered(program):
+    program.ready()
+    questions = [question["label"] for question in ORACLE["questions"]]
+    combos = lists(program)
+    check_equal([labelled_by(combo) for combo in combos], [[q] for q in questions],
+                "the question of each list")
+    for combo, question in zip(combos, questions):
+        check_equal(combo.name, question, "the name of an unanswered list")
+        check_equal(spoken_answer(combo), "not answered", f"what {question!r} says of its answer")
+
+    # Chosen with the keyboard; the others stay unanswered.
+    keys("Down")
+    wait_for("the first answer", lambda: answer_of(lists(program)[0]) == option_text(0, 0))
+    check_equal(spoken_answer(lists(program)[0]), option_text(0, 0), "the answer said")
+    check_equal(spoken_answer(lists(program)[1]), "not answered", "the next list")
+
+    # Reset fields, in the menu bar, takes every answer back.
+    keys("alt+r")
+    wait_for("the answer taken back", lambda: answer_of(lists(program)[0]) == "")
+    check_equal(spoken_answer(lists(program)[0]), "not answered", "the list reset")
+    check_equal(program.exit_through_menu(), 0, "exit status")
+
+
 def test_lists_answer_every_selection_request(program):
     program.ready()
     combo = lists(program)[4]
@@ -219,6 +249,54 @@ def test_ideal_weight_speaks_its_gender_height_and_result(program):
     check_equal(result.description, "Ideal weight", "what the result is")
     events.wait("the new result announced", lambda e: e[0] == "object:state-changed:showing"
                 and e[1] == ROLE_NOTIFICATION and e[2] == "65 kg" and e[3] == 1)
+    events.close()
+    press(find(program.window(WEIGHT), ROLE_PUSH_BUTTON, "Close"))
+    program.wait_closed(WEIGHT)
+    check_equal(program.exit_through_menu(), 0, "exit status")
+
+
+def test_height_steps_are_told_on_the_edit_box_with_the_focus(program):
+    # A screen reader speaks a change of value only on the object that has the focus.
+    events = Events("object:property-change:accessible-value")
+    program.ready()
+    keys("alt+m")
+    edit = find(program.window(WEIGHT), ROLE_TEXT)
+    edit.queryComponent().grabFocus()
+    wait_for("the focus in the height", lambda: find(program.window(WEIGHT), ROLE_TEXT)
+             .getState().contains(pyatspi.STATE_FOCUSED))
+    check_equal(edit.queryValue().currentValue, 151.0, "the height the edit box carries")
+    # One run of text: a screen reader speaks the text run by run, and a run cut short at the
+    # caret would lose the last digit.
+    check_equal(tuple(edit.queryText().getAttributeRun(1, False))[1:], (0, 3),
+                "the run of text holding the second digit")
+
+    for key, height in (("Up", 152), ("Up", 153), ("Down", 152)):
+        before = len(events.pump())
+        keys(key)
+        wait_for(f"height {height}", lambda: find(program.window(WEIGHT), ROLE_TEXT)
+                 .queryText().getText(0, -1) == str(height))
+        wait_for(f"{key} told on the edit box",
+                 lambda: [e for e in events.pump()[before:] if e[1] == ROLE_TEXT])
+        check_equal(find(program.window(WEIGHT), ROLE_TEXT).queryValue().currentValue,
+                    float(height), f"the value after {key}")
+    check(find(program.window(WEIGHT), ROLE_TEXT).getState().contains(pyatspi.STATE_FOCUSED),
+          "the edit box keeps the focus")
+
+    # A click on the up arrow leaves the focus in the edit box, and is told there too.
+    arrows = find(program.window(WEIGHT), ROLE_SPIN_BUTTON, "Height")
+    x, y, width, height = arrows.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    before = len(events.pump())
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x + width // 2), str(y + height // 4),
+                    "click", "1"], check=True)
+    wait_for("height 153", lambda: find(program.window(WEIGHT), ROLE_TEXT)
+             .queryText().getText(0, -1) == "153")
+    wait_for("the click told on the edit box",
+             lambda: [e for e in events.pump()[before:] if e[1] == ROLE_TEXT])
+    check(find(program.window(WEIGHT), ROLE_TEXT).getState().contains(pyatspi.STATE_FOCUSED),
+          "the edit box keeps the focus after the click")
+    # The edit box stays an edit box: it takes text typed there.
+    check(find(program.window(WEIGHT), ROLE_TEXT).getState().contains(pyatspi.STATE_EDITABLE),
+          "the edit box is editable")
     events.close()
     press(find(program.window(WEIGHT), ROLE_PUSH_BUTTON, "Close"))
     program.wait_closed(WEIGHT)

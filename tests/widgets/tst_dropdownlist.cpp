@@ -5,6 +5,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -110,6 +111,8 @@ private Q_SLOTS:
     void shouldGiveEachItemTheItemHeight();
     void shouldTakeTheFocusWhenAnAssistiveToolAsks();
     void shouldBeAComboBoxNamedAfterItsAnswer();
+    void shouldSayItsAnswerOrThatThereIsNone_data();
+    void shouldSayItsAnswerOrThatThereIsNone();
     void shouldKeepTheAnswerAndThePopupSelectionTogether_data();
     void shouldKeepTheAnswerAndThePopupSelectionTogether();
 };
@@ -215,14 +218,54 @@ void TestDropDownList::shouldBeAComboBoxNamedAfterItsAnswer()
     QCOMPARE(accessible->child(0)->object(), fixture.list->view());
     QCOMPARE(accessible->indexOfChild(accessible->child(0)), 0);
     QCOMPARE(accessible->child(0)->childCount(), 3);
-    QCOMPARE(accessible->text(QAccessible::Value), QString());
 
     fixture.list->setCurrentIndex(1);
 
     QCOMPARE(accessible->text(QAccessible::Name), "two");
-    QCOMPARE(accessible->text(QAccessible::Value), "two");
     QVERIFY(accessible->actionInterface()->actionNames().contains(
         QAccessibleActionInterface::showMenuAction()));
+}
+
+void TestDropDownList::shouldSayItsAnswerOrThatThereIsNone_data()
+{
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("never answered") << QList<int>{-1} << "Question"
+                                    << "not answered";
+    QTest::newRow("answered") << QList<int>{1} << "two"
+                              << "two";
+    QTest::newRow("answered, then reset") << QList<int>{2, -1} << "Question"
+                                          << "not answered";
+    QTest::newRow("the first row") << QList<int>{-1, 0} << "one"
+                                   << "one";
+}
+
+// Screen readers read the question from the label, the answer from the selection, and, with
+// nothing selected, the combo box's text.
+void TestDropDownList::shouldSayItsAnswerOrThatThereIsNone()
+{
+    QFETCH(QList<int>, answers);
+    QFETCH(QString, name);
+    QFETCH(QString, spoken);
+    ListFixture fixture;
+    auto* label = new QLabel(QStringLiteral("&Question"), &fixture.window);
+    label->setBuddy(fixture.list);
+    fixture.show();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(fixture.list);
+
+    for (int answer : answers)
+        fixture.list->setCurrentIndex(answer);
+
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Value), spoken);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), spoken);
+    QCOMPARE(text->characterCount(), spoken.size());
+    const auto labels = accessible->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->object(), label);
 }
 
 void TestDropDownList::shouldKeepTheAnswerAndThePopupSelectionTogether_data()
