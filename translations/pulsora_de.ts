@@ -181,6 +181,14 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
     </message>
 </context>
 <context>
+    <name>DropDownList</name>
+    <message>
+        <source>not answered</source>
+        <extracomment>What a screen reader says of a list whose question has no answer yet</extracomment>
+        <translation>nicht beantwortet</translation>
+    </message>
+</context>
+<context>
     <name>LorentzDetails</name>
     <message>
         <source>Your current &amp;weight (kg):</source>
@@ -242,6 +250,11 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
         <source>Answer to the weight question: %1</source>
         <extracomment>%1: the answer to the questionnaire&apos;s weight question, as its list shows it</extracomment>
         <translation>Antwort auf die Gewichtsfrage: %1</translation>
+    </message>
+    <message>
+        <source>A weight is compared for heights from %1 to %2 cm.</source>
+        <extracomment>%1 and %2: the shortest and the tallest height a weight is compared for, in cm</extracomment>
+        <translation>Ein Gewicht wird für Größen von %1 bis %2 cm verglichen.</translation>
     </message>
 </context>
 <context>
@@ -692,6 +705,11 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
     <message>
         <source>&amp;Name on the report:</source>
         <translation>&amp;Name im Bericht:</translation>
+    </message>
+    <message>
+        <source>The name cannot be written on the report: %1</source>
+        <extracomment>%1: why, as &quot;no font is installed that can draw the characters 李&quot;</extracomment>
+        <translation>Der Name kann nicht in den Bericht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>

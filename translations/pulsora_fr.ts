@@ -181,6 +181,14 @@ Les options propres à Qt, comme -style, -platform et -reverse, sont aussi accep
     </message>
 </context>
 <context>
+    <name>DropDownList</name>
+    <message>
+        <source>not answered</source>
+        <extracomment>What a screen reader says of a list whose question has no answer yet</extracomment>
+        <translation>sans réponse</translation>
+    </message>
+</context>
+<context>
     <name>LorentzDetails</name>
     <message>
         <source>Your current &amp;weight (kg):</source>
@@ -242,6 +250,11 @@ Les options propres à Qt, comme -style, -platform et -reverse, sont aussi accep
         <source>Answer to the weight question: %1</source>
         <extracomment>%1: the answer to the questionnaire&apos;s weight question, as its list shows it</extracomment>
         <translation>Réponse à la question du poids&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>A weight is compared for heights from %1 to %2 cm.</source>
+        <extracomment>%1 and %2: the shortest and the tallest height a weight is compared for, in cm</extracomment>
+        <translation>Un poids se compare pour une taille de %1 à %2 cm.</translation>
     </message>
 </context>
 <context>
@@ -692,6 +705,11 @@ Les options propres à Qt, comme -style, -platform et -reverse, sont aussi accep
     <message>
         <source>&amp;Name on the report:</source>
         <translation>&amp;Nom sur le rapport&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The name cannot be written on the report: %1</source>
+        <extracomment>%1: why, as &quot;no font is installed that can draw the characters 李&quot;</extracomment>
+        <translation>Le nom ne peut pas être écrit sur le rapport&#xa0;: %1</translation>
     </message>
 </context>
 <context>
