@@ -33,6 +33,8 @@ LorentzDetails::LorentzDetails(QWidget* parent)
     // Typed text is read as it changes; a bad one only shows the message.
     bindHandler(ui->CurrentWeight, &QLineEdit::textChanged, this,
                 &LorentzDetails::CurrentWeightEdited);
+    bindHandler(ui->CurrentWeight, &QLineEdit::editingFinished, this,
+                &LorentzDetails::CurrentWeightEntered);
     bindHandler(ui->UseAnswer, &QPushButton::clicked, this, &LorentzDetails::UseAnswerClick);
     showFigures();
 }
@@ -68,7 +70,26 @@ void LorentzDetails::refuseHeight()
 
 void LorentzDetails::CurrentWeightEdited()
 {
+    // What was said of the last weight entered no longer holds.
+    if (!m_figuresSaid.isEmpty() && ui->CurrentWeight->accessibleDescription() == m_figuresSaid)
+        withdrawAnnouncement(ui->CurrentWeight);
+    m_figuresSaid.clear();
     showFigures();
+}
+
+// The figures change as each digit is typed; a screen reader hears them once the weight is
+// entered (Return, or the focus moving on), not at every digit.
+void LorentzDetails::CurrentWeightEntered()
+{
+    if (!m_answer)
+        return;
+    QStringList said;
+    for (const QLabel* line : {ui->Difference, ui->BodyMassIndex, ui->WeightAnswer}) {
+        if (!line->text().isEmpty())
+            said.append(QString(line->text()).replace(QChar::Nbsp, QLatin1Char(' ')));
+    }
+    m_figuresSaid = said.join(QLatin1String(". "));
+    announce(ui->CurrentWeight, m_figuresSaid);
 }
 
 void LorentzDetails::UseAnswerClick()

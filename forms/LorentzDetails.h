@@ -46,6 +46,7 @@ public Q_SLOTS:
 
 private:
     void CurrentWeightEdited();
+    void CurrentWeightEntered();
     void showFigures();
     // Shows a line, or hides it when it has nothing to say.
     static void setLine(QLabel* line, const QString& text);
@@ -57,4 +58,6 @@ private:
     double m_idealKg = 0;
     std::optional<double> m_currentKg;
     std::optional<int> m_answer;
+    // The figures last told to a screen reader.
+    QString m_figuresSaid;
 };

@@ -129,7 +129,7 @@ public:
             return;
         // Black on white on any desktop, so that the steps of grey survive greyscale print.
         ScoreScale::paint(m_painter, QRectF(m_area.left(), m_top, m_area.width(), height),
-                          {Qt::black, Qt::white, font}, score);
+                          {Qt::black, Qt::white, font, millimetres(0.2)}, score);
         m_top += height;
     }
 

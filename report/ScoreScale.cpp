@@ -129,7 +129,7 @@ void ScoreScale::paint(QPainter& painter, const QRectF& area, const Look& look, 
         const QRectF cell(left, bars.top(), right - left, bars.height());
         const qreal share = 0.08 + 0.72 * static_cast<qreal>(i) / (risk::BandCount - 1);
         painter.fillRect(cell, mixed(look.ink, look.paper, share));
-        painter.setPen(QPen(look.ink, 0));
+        painter.setPen(QPen(look.ink, look.lineWidth));
         painter.drawRect(cell);
         painter.drawText(QRectF(left, labels.top(), right - left, labels.height()), Qt::AlignCenter,
                          bandLabel(static_cast<int>(i)));

@@ -31,6 +31,9 @@ public:
         QColor ink;
         QColor paper;
         QFont font;
+        // The width of the bands' outlines in the device's units; 0 is one pixel of a screen,
+        // but only one dot of a printer.
+        qreal lineWidth = 0;
     };
     // How high the drawn scale is in the font given, with a second marker below the bands for a
     // trial score or without.

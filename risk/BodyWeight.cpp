@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <iterator>
+#include <limits>
+#include <span>
 
 namespace risk {
 namespace {
@@ -21,7 +23,7 @@ constexpr WeightAnswer WeightAnswers[] = {
     {2, 10},   // "3 to 10 kg above"
     {3, 16},   // "10 to 16 kg above"
     {4, 25},   // "18 to 25 kg above"
-    {5, 0},    // "25 to 32 kg above", and beyond
+    {5, std::numeric_limits<double>::infinity()}, // "25 to 32 kg above", and beyond
 };
 
 double metres(double heightCm)
@@ -85,9 +87,9 @@ int weightAnswerFor(double typedDifferenceKg)
     // The first answer is "below" only beyond 2.5 kg; the edge itself is the middle answer's.
     if (differenceKg < WeightAnswers[0].upToKg)
         return WeightAnswers[0].option;
-    for (std::size_t i = 1; i + 1 < std::size(WeightAnswers); ++i) {
-        if (differenceKg <= WeightAnswers[i].upToKg)
-            return WeightAnswers[i].option;
+    for (const WeightAnswer& answer : std::span(WeightAnswers).subspan(1)) {
+        if (differenceKg <= answer.upToKg)
+            return answer.option;
     }
     return WeightAnswers[std::size(WeightAnswers) - 1].option;
 }

@@ -23,6 +23,19 @@ constexpr std::array<VerdictBand, BandCount> VerdictBands = {{
     {41, 63, QT_TRANSLATE_NOOP("Verdicts", "the risks are very great.  See your doctor.")},
 }};
 
+// Every score from the lowest to the highest has one band: a band left out of the table above
+// would be filled with zeros rather than refused.
+constexpr bool bandsCoverEveryScore()
+{
+    for (std::size_t i = 1; i < BandCount; ++i) {
+        if (VerdictBands[i].lowest != VerdictBands[i - 1].highest + 1 ||
+            VerdictBands[i].text.empty())
+            return false;
+    }
+    return !VerdictBands[0].text.empty() && VerdictBands[BandCount - 1].highest == MaximumScore;
+}
+static_assert(bandsCoverEveryScore());
+
 // The answer a question counts: the index when it names one of the question's options.
 int countedAnswer(const Question& question, int answer)
 {
