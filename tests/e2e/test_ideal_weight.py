@@ -99,9 +99,9 @@ def label_texts(window):
     return [label.name for label in descendants(window, ROLE_LABEL)]
 
 
-def test_current_weight_answers_the_weight_question(program):
-    program.ready()
-    check_equal(answer_of(weight_list(program.window(MAIN))), "", "weight answer at start")
+def weigh_80_kg_at_170_cm(program):
+    """Opens the window, works out the ideal weight for 170 cm, 65 kg, and types a current
+    weight of 80 kg in the extension; the window stays open."""
     open_window(program)
     enter_height(program, "170")
     press(find(program.window(WEIGHT), ROLE_PUSH_BUTTON, "The ideal weight"))
@@ -116,6 +116,12 @@ def test_current_weight_answers_the_weight_question(program):
     type_text("80")
     wait_for("the difference", lambda: "15 kg above the ideal weight" in label_texts(
         program.window(WEIGHT)))
+
+
+def test_current_weight_answers_the_weight_question(program):
+    program.ready()
+    check_equal(answer_of(weight_list(program.window(MAIN))), "", "weight answer at start")
+    weigh_80_kg_at_170_cm(program)
     answer = ORACLE["questions"][WEIGHT_QUESTION]["options"][3]["text"]
     check(f"Answer to the weight question: {answer}" in label_texts(program.window(WEIGHT)),
           f"labels: {label_texts(program.window(WEIGHT))}")

@@ -15,7 +15,7 @@ from pyatspi import (ROLE_CHECK_BOX, ROLE_COMBO_BOX, ROLE_LABEL, ROLE_PUSH_BUTTO
 sys.path.insert(0, os.path.dirname(__file__))
 from harness import (MAIN, ORACLE, answer_of, check, check_equal, descendants, edit_text, find,
                      focus, keys, option_text, press, run_tests, scenario, type_text, wait_for)
-from test_ideal_weight import WEIGHT, current_weight, enter_height, label_texts, open_window
+from test_ideal_weight import WEIGHT, weigh_80_kg_at_170_cm
 
 RESULT = "Result of the test..."
 SAVE = "Save the report as PDF"
@@ -89,18 +89,9 @@ def focused_text(window):
 
 
 def work_out_the_weight(program):
-    """The ideal weight for 170 cm, 65 kg, and a current weight of 80 kg."""
-    open_window(program)
-    enter_height(program, "170")
-    press(find(program.window(WEIGHT), ROLE_PUSH_BUTTON, "The ideal weight"))
-    press(find(program.window(WEIGHT), ROLE_CHECK_BOX, "More"))
-    wait_for("the current weight box", lambda: any(
-        edit.name == "Your current weight (kg):"
-        for edit in descendants(program.window(WEIGHT), ROLE_TEXT)))
-    focus(current_weight(program.window(WEIGHT)))
-    type_text("80")
-    wait_for("the difference", lambda: "15 kg above the ideal weight" in label_texts(
-        program.window(WEIGHT)))
+    """The ideal weight for 170 cm, 65 kg, and a current weight of 80 kg, then back to the
+    questionnaire."""
+    weigh_80_kg_at_170_cm(program)
     press(find(program.window(WEIGHT), ROLE_PUSH_BUTTON, "Close"))
     program.wait_closed(WEIGHT)
     program.activate(MAIN)
