@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -47,13 +48,13 @@ QFont reportFont(qreal points, bool bold = false, bool italic = false)
 class PageWriter {
 public:
     // The footer is painted at the bottom of every page, below the area the pieces take.
-    PageWriter(QPagedPaintDevice& device, QPainter& painter, const QRectF& area,
-               const QString& footer, const QFont& footerFont)
+    PageWriter(QPagedPaintDevice& device, QPainter& painter, const QRectF& area, QString footer,
+               const QFont& footerFont)
         : m_device(device)
         , m_painter(painter)
         , m_area(area)
         , m_top(area.top())
-        , m_footer(footer)
+        , m_footer(std::move(footer))
         , m_footerFont(footerFont)
     {
         m_painter.setFont(m_footerFont);

@@ -75,7 +75,7 @@ void computeAndOpen(LorentzWindow& window, const QString& height, int gender = 0
 QString shown(const QLabel* line)
 {
     if (!line->isVisibleTo(line->window()))
-        return QString();
+        return {};
     return line->text().replace(QChar::Nbsp, QLatin1Char(' '));
 }
 

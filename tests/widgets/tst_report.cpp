@@ -88,7 +88,7 @@ QString misplacedWord(const PdfLayout& layout)
         20 * PointsPerMillimetre - Tolerance, 16 * PointsPerMillimetre - Tolerance);
     for (qsizetype i = 0; i < layout.words.size(); ++i) {
         const PdfWord& word = layout.words.at(i);
-        const QString where = QStringLiteral("\"%1\" on page %2").arg(word.text).arg(word.page + 1);
+        QString where = QStringLiteral("\"%1\" on page %2").arg(word.text).arg(word.page + 1);
         if (!layout.pages.at(word.page).marginsRemoved(margins).contains(word.box))
             return where;
         // The boxes of neighbouring lines may touch or, in some fonts, overlap a little; a word
@@ -109,7 +109,7 @@ QString uncheckedCharacter(const QString& text, const QString& checked)
 {
     for (const QChar character : text) {
         if (!character.isSpace() && !checked.contains(character))
-            return QString(character);
+            return {character};
     }
     return {};
 }
@@ -386,7 +386,7 @@ void TestReport::shouldSayWhatTheScoreMeansAndWhoseReportItIs()
 
     const QStringList pages = pdfPageTexts(path);
     QCOMPARE(pages.size(), 1);
-    const QString page = pages.constFirst();
+    const QString& page = pages.constFirst();
     const QString unchecked = uncheckedCharacter(page, reportTexts(text, ReportDate, extras));
     QVERIFY2(unchecked.isEmpty(), qPrintable(unchecked));
     const QString misplaced = misplacedWord(pdfLayout(path));
