@@ -67,6 +67,7 @@ private Q_SLOTS:
     void shouldShowTheHeredityNoteInARedThatCanBeRead();
     void shouldOpenTheAboutWindowOnOkWithItsWholeNoticeSpoken();
     void shouldLetTheKeyboardMoveThroughTheGuidance();
+    void shouldTabOnlyBetweenTheAboutWindowsControls();
 };
 
 void TestInfoForms::shouldShowTheAboutWindowAsDeclared()
@@ -267,6 +268,24 @@ void TestInfoForms::shouldLetTheKeyboardMoveThroughTheGuidance()
     }
 
     QCOMPARE(visited, QList<QWidget*>(controls.lines.begin(), controls.lines.end()));
+}
+
+// The single page's tab bar is no Tab stop: Tab goes from OK to the link and back.
+void TestInfoForms::shouldTabOnlyBetweenTheAboutWindowsControls()
+{
+    TInfoForm about;
+    const InfoFormControls controls(about);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+
+    QList<QWidget*> visited{QApplication::focusWidget()};
+    for (int step = 0; step < 3; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(QApplication::focusWidget());
+    }
+
+    const QList<QWidget*> chain{controls.ok, controls.link};
+    QCOMPARE(visited, chain + chain);
 }
 
 QTEST_MAIN(TestInfoForms)
