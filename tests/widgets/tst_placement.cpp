@@ -1,4 +1,5 @@
 #include "FilledWindows.h"
+#include "RectText.h"
 #include "app/WindowSet.h"
 #include "shell/Application.h"
 
@@ -58,15 +59,6 @@ QList<DeclaredPlace> declaredPlaces(const QString& path)
     if (reader.hasError())
         qFatal("%s: %s", qPrintable(path), qPrintable(reader.errorString()));
     return places;
-}
-
-QString describe(const QRect& rect)
-{
-    return QStringLiteral("%1,%2 %3x%4")
-        .arg(rect.x())
-        .arg(rect.y())
-        .arg(rect.width())
-        .arg(rect.height());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "ModalDriver.h"
 #include "Oracle.h"
+#include "RectText.h"
 #include "ResultFormControls.h"
 #include "forms/ResultUnit.h"
 #include "risk/Evaluation.h"
@@ -93,15 +94,6 @@ Opened look(const TVerdictForm& form)
     seen.everyLineReachable = hidden.height() <= scroll->verticalScrollBar()->maximum() &&
                               hidden.width() <= scroll->horizontalScrollBar()->maximum();
     return seen;
-}
-
-QString describe(const QRect& rect)
-{
-    return QStringLiteral("%1,%2 %3x%4")
-        .arg(rect.x())
-        .arg(rect.y())
-        .arg(rect.width())
-        .arg(rect.height());
 }
 
 } // namespace
