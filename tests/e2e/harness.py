@@ -110,7 +110,7 @@ def descendants(root, role=None, name=None):
 def find(root, role, name=None):
     matches = descendants(root, role, name)
     if not matches:
-        raise Failure(f"no {role.value_nick} named {name!r} under {root.name!r}")
+        raise Failure(f"no {role} named {name!r} under {root.name!r}")
     return matches[0]
 
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -27,16 +28,28 @@ inline bool fitsItsBox(const QLabel* label)
     return label->heightForWidth(label->width()) <= label->height();
 }
 
+// What a label's box must lie within: its window, or the whole of what a scroll area holds it
+// in, since the user reaches all of that by scrolling.
+inline QWidget* reachableArea(QWidget* label, QWidget* window)
+{
+    for (QWidget* above = label->parentWidget(); above && above != window;
+         above = above->parentWidget()) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(above); scroll && scroll->widget())
+            return scroll->widget();
+    }
+    return window;
+}
+
 // What does not fit its box in a shown window: each entry names the control and its text.
 inline QStringList overflowing(QWidget* window)
 {
     QStringList found;
-    const QRect inside = window->rect();
     for (QLabel* label : window->findChildren<QLabel*>()) {
         if (!label->isVisibleTo(window) || label->text().isEmpty() || !label->pixmap().isNull())
             continue;
-        const QRect box(label->mapTo(window, QPoint(0, 0)), label->size());
-        if (!fitsItsBox(label) || !inside.contains(box))
+        QWidget* area = reachableArea(label, window);
+        const QRect box(label->mapTo(area, QPoint(0, 0)), label->size());
+        if (!fitsItsBox(label) || !area->rect().contains(box))
             found.append(name(label) + QStringLiteral(": ") + label->text());
         // A question's label ends before its list.
         if (QWidget* buddy = label->buddy(); buddy &&

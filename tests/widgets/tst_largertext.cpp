@@ -1,0 +1,156 @@
+// Every window with larger text on a 1280 x 1024 screen. The screen's font resolution comes from
+// SCREEN_DPI (144 and 192 stand for Xft.dpi on X11: Qt scales a window by logicalDpi / 96), and
+// ctest runs the test again with QT_SCALE_FACTOR at 1.5 and 2. In every language each text must
+// fit its control and each window, with its frame and its extensions open, stay on the screen.
+
+#include "FilledWindows.h"
+#include "LorentzFormControls.h"
+#include "RectText.h"
+#include "ResultFormControls.h"
+#include "TextFit.h"
+#include "app/WindowSet.h"
+#include "forms/LorentzUnit.h"
+#include "forms/ResultUnit.h"
+#include "translations/Language.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+QByteArray platformConfiguration(int logicalDpi)
+{
+    const QJsonObject screen{{"name", QStringLiteral("1280x1024")},
+                             {"x", 0},
+                             {"y", 0},
+                             {"width", 1280},
+                             {"height", 1024},
+                             {"logicalDpi", logicalDpi},
+                             {"logicalBaseDpi", 96}};
+    return QJsonDocument(QJsonObject{{"screens", QJsonArray{screen}}, {"windowFrameMargins", true}})
+        .toJson();
+}
+
+// The program's windows in one language, filled in as after a test with one question left open
+// (for the longer caption of the Details button) and a computed weight.
+struct WindowsIn {
+    explicit WindowsIn(const QString& language)
+    {
+        QLocale::setDefault(QLocale(language));
+        installTranslations({language});
+        windows = std::make_unique<WindowSet>(WindowSet::Splash::Skipped);
+        fillEveryText(windows->forms(), {3, 2, 0, 2, 0, 1, 2, 1, -1});
+    }
+
+    ~WindowsIn()
+    {
+        windows.reset();
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QLocale::setDefault(QLocale::c());
+    }
+    WindowsIn(const WindowsIn&) = delete;
+    WindowsIn& operator=(const WindowsIn&) = delete;
+
+    std::unique_ptr<WindowSet> windows;
+};
+
+// What of a shown window is cut or off the screen, each entry named after the view.
+QStringList faultsOf(QWidget* window, const QString& view)
+{
+    QStringList found;
+    for (const QString& text : textfit::overflowing(window))
+        found.append(view + QStringLiteral(": ") + text);
+    const QRect area = window->screen()->availableGeometry();
+    if (!area.contains(window->frameGeometry()))
+        found.append(QStringLiteral("%1: the frame %2 leaves the screen %3")
+                         .arg(view, describe(window->frameGeometry()), describe(area)));
+    return found;
+}
+
+// Shows a window where the program opens it: a modal window in the middle of the screen, the
+// others where they stand.
+void showOnScreen(QWidget* window)
+{
+    const QRect area = window->screen()->availableGeometry();
+    window->move(area.center() - window->rect().center());
+    window->show();
+}
+
+} // namespace
+
+class TestLargerText : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void shouldKeepEveryTextWholeAndEveryWindowOnTheScreen_data();
+    void shouldKeepEveryTextWholeAndEveryWindowOnTheScreen();
+};
+
+void TestLargerText::shouldKeepEveryTextWholeAndEveryWindowOnTheScreen_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("French") << "fr";
+    QTest::newRow("German") << "de";
+}
+
+void TestLargerText::shouldKeepEveryTextWholeAndEveryWindowOnTheScreen()
+{
+    QFETCH(QString, language);
+    const WindowsIn in(language);
+    const FormRefs& forms = in.windows->forms();
+    QVERIFY(QGuiApplication::primaryScreen()->devicePixelRatio() > 1.0);
+
+    QStringList found;
+    for (QWidget* window : in.windows->windows()) {
+        showOnScreen(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QString name = window->objectName();
+        found += faultsOf(window, name);
+        if (window == forms.VerdictForm) {
+            ResultFormControls(*window).details->setChecked(true);
+            const ResultDetailsControls details(*window);
+            for (int page = 0; page < details.tabs->count(); ++page) {
+                details.tabs->setCurrentIndex(page);
+                found +=
+                    faultsOf(window, QStringLiteral("%1, details page %2").arg(name).arg(page + 1));
+            }
+            ResultFormControls(*window).details->setChecked(false);
+        } else if (window == forms.LorentzForm) {
+            LorentzFormControls(*window).more->click();
+            found += faultsOf(window, name + QStringLiteral(", More"));
+            LorentzFormControls(*window).more->click();
+        }
+        window->hide();
+    }
+
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+int main(int argc, char* argv[])
+{
+    QTemporaryDir folder;
+    const QString configuration = folder.filePath(QStringLiteral("screens.json"));
+    QFile file(configuration);
+    const int logicalDpi = qEnvironmentVariableIntValue("SCREEN_DPI");
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(platformConfiguration(logicalDpi > 0 ? logicalDpi : 96)) < 0)
+        return 1;
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configuration.toLocal8Bit());
+    QApplication app(argc, argv);
+    TestLargerText test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_largertext.moc"
