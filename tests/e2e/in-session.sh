@@ -16,14 +16,23 @@ wait_until 20 "Xvfb" grep -q '^[0-9][0-9]*$' "$display_file"
 export DISPLAY=":$(head -n1 "$display_file")"
 wait_until 20 "the X server on $DISPLAY" xdpyinfo
 
+# WINDOW_MANAGER=metacity runs the session under metacity, which carries out every title-bar hint
+# a window gives, where openbox keeps some buttons whatever the window asks. It is for checks by
+# hand (`apt-get install metacity`): the suite runs under openbox.
+window_manager=${WINDOW_MANAGER:-openbox}
+case "$window_manager" in
+    openbox | metacity) ;;
+    *) echo "in-session.sh: unknown WINDOW_MANAGER '$window_manager'" >&2; exit 2 ;;
+esac
+
 # On a busy machine openbox has been seen to give up on a server that had just started ("Failed
 # to open the display"): it is started again while it is not running and has not taken the
 # display.
 start_window_manager() {
-    if [ -z "${openbox_pid:-}" ] || ! kill -0 "$openbox_pid" 2>/dev/null; then
-        openbox >>"$XDG_RUNTIME_DIR/openbox.log" 2>&1 &
-        openbox_pid=$!
-        pids+=("$openbox_pid")
+    if [ -z "${window_manager_pid:-}" ] || ! kill -0 "$window_manager_pid" 2>/dev/null; then
+        "$window_manager" >>"$XDG_RUNTIME_DIR/$window_manager.log" 2>&1 &
+        window_manager_pid=$!
+        pids+=("$window_manager_pid")
     fi
     wmctrl -m
 }

@@ -145,6 +145,8 @@ WINDOWS = [
 
 def test_title_bars_offer_what_each_window_declares(program):
     program.ready()
+    check_equal(window_manager().lower(), os.environ.get("WINDOW_MANAGER", "openbox"),
+                "the session's window manager")
     keeps = OPENBOX_KEEPS if window_manager() == "Openbox" else set()
     seen = {}
     for title, open_window, close_window, close_box, sizeable in WINDOWS:
