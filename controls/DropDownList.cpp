@@ -42,14 +42,21 @@ DropDownList::DropDownList(QWidget* parent)
 // while the user chooses with the arrow keys, would call it not selected. Only a built pop-up
 // is kept in step: building one is left to its first opening, or to an assistive tool's asking
 // for it (see rows()).
+//
+// A closed pop-up has no current row. A current row reads as focused and in sight to a screen
+// reader, and moving it tells the reader that the focus went there: each answer the program
+// sets (a reset, a trial list filled in, "Use this answer") would draw Orca into a list the
+// user is not on. Opening the pop-up makes the answer its current row again.
 void DropDownList::selectInPopup(int index)
 {
     if (!popupBuilt())
         return;
     QItemSelectionModel* selection = view()->selectionModel();
     const QModelIndex item = model()->index(index, modelColumn(), rootModelIndex());
+    if (!view()->isVisible())
+        selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     if (item.isValid())
-        selection->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
+        selection->select(item, QItemSelectionModel::ClearAndSelect);
     else
         selection->clear();
 }

@@ -77,10 +77,15 @@ void LorentzDetails::CurrentWeightEdited()
     showFigures();
 }
 
-// The figures change as each digit is typed; a screen reader hears them once the weight is
-// entered (Return, or the focus moving on), not at every digit.
+// The figures, or the message of a weight that cannot be used, change as each digit is typed;
+// a screen reader hears them once the weight is entered (Return, or the focus moving on), not
+// at every digit: "8" on the way to "80" would be told as out of range.
 void LorentzDetails::CurrentWeightEntered()
 {
+    if (const QString message = ui->WeightMessage->text(); !message.isEmpty()) {
+        announce(ui->CurrentWeight, message);
+        return;
+    }
     if (!m_answer)
         return;
     QStringList said;
@@ -116,8 +121,6 @@ void LorentzDetails::setMessage(const QString& message)
         return;
     setLine(ui->WeightMessage, message);
     withdrawAnnouncement(ui->CurrentWeight);
-    if (!message.isEmpty())
-        announce(ui->CurrentWeight, message);
 }
 
 void LorentzDetails::showFigures()

@@ -302,6 +302,12 @@ void TestDropDownList::shouldKeepTheAnswerAndThePopupSelectionTogether()
 
     QVERIFY(QTest::qWaitFor([&] { return selectedRows() == QList<int>{answer}; }, 1000));
     QCOMPARE(fixture.list->currentIndex(), answer);
+    // A closed pop-up's current row would read as focused to a screen reader; once open, the
+    // answer is the row the arrow keys start from.
+    QVERIFY(QTest::qWaitFor([&] { return !fixture.list->view()->currentIndex().isValid(); }, 1000));
+    fixture.list->showPopup();
+    QCOMPARE(fixture.list->view()->currentIndex().row(), answer);
+    fixture.list->hidePopup();
 }
 
 QTEST_MAIN(TestDropDownList)
