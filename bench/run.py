@@ -12,8 +12,9 @@ private Xvfb servers without a window manager, one after the other. Each start i
 process start to its first window's expose: the wall time, the CPU time of all its threads up to
 then and its resident memory then. Each round gives one pair of Pulsora's start and the floor's,
 and so one ratio for each measure; the table shows the median of each side and the minimum,
-median and maximum of the pairs' ratios. The languages are weighed the same way, against the
-English start of the same round.
+median and maximum of the pairs' ratios, with the interval that holds the median with 95 %
+(from the order statistics alone), which says whether a goal is met or the noise hides it. The
+languages are weighed the same way, against the English start of the same round.
 
 Xvfb runs with -noreset: without it the server resets whenever its last client leaves, and the
 next program may connect during the reset.
@@ -32,6 +33,7 @@ With --pin, every process of the bench (the servers and the programs) runs on th
 import argparse
 import glob
 import json
+import math
 import os
 import statistics
 import subprocess
@@ -63,6 +65,7 @@ MEASURES = [
 ]
 # The most Pulsora may cost against the plain floor, as the median of the pairs' ratios.
 FLOOR_GOALS = {"wall": 1.10, "cpu": 1.10, "resident": 1.07}
+RATIO_HEADER = "ratio min / median (95 %) / max"
 # How far a translated start may be from the English one, as the median of the pairs' ratios.
 LANGUAGE_TOLERANCE = 0.02
 
@@ -107,6 +110,37 @@ def spread(values):
     return min(values), statistics.median(values), max(values)
 
 
+def median_interval(values, confidence=0.95):
+    """The interval that holds the true median of the ratios with at least `confidence`, from
+    the order statistics alone (the sign test's interval: it assumes nothing of their shape);
+    None when there are too few values for one."""
+    ordered = sorted(values)
+    count = len(ordered)
+    tail = (1 - confidence) / 2
+    # The largest k with P(fewer than k of the values below the median) <= tail.
+    below, k = 0.0, 0
+    while below + math.comb(count, k) / 2**count <= tail:
+        below += math.comb(count, k) / 2**count
+        k += 1
+    if k == 0:
+        return None
+    return ordered[k - 1], ordered[count - k]
+
+
+def verdict(values, low, high):
+    """'yes' when the interval of the median lies within [low, high], 'no' when it lies wholly
+    outside, 'open' when the noise does not tell."""
+    interval = median_interval(values)
+    if interval is None:
+        return "open"
+    first, last = interval
+    if low <= first and last <= high:
+        return "yes"
+    if last < low or first > high:
+        return "no"
+    return "open"
+
+
 def median_of(samples, field, scale=1.0):
     return statistics.median(getattr(s, field) for s in samples) / scale
 
@@ -122,6 +156,16 @@ def self_check():
     assert spread(pair_ratios(ours, floor, "wall")) == (0.9, 1.1, 1.2)
     assert spread(pair_ratios(ours, floor, "resident")) == (1.0, 1.0, 1.5)
     assert median_of(ours, "resident", 1024) == 2.0
+    # Of 24 values, the 7th and the 18th bound the median with 97.7 % (the 6th and 19th would
+    # with 99.3 %, the 8th and 17th only with 93.6 %).
+    values = [1 + i / 100 for i in range(24)]
+    assert median_interval(values) == (values[6], values[17])
+    assert median_interval([1.0, 1.1, 1.2]) is None  # three values bound nothing at 95 %
+    assert verdict(values, 0.0, 1.10) == "open"  # 1.06 to 1.17
+    assert verdict(values, 0.0, 1.20) == "yes" and verdict(values, 0.0, 1.05) == "no"
+    narrow = [1 + (i - 12) / 1000 for i in range(24)]  # 0.994 to 1.005
+    assert verdict(narrow, 0.98, 1.02) == "yes" and verdict(values, 0.98, 1.02) == "no"
+    assert verdict([v - 0.12 for v in values], 0.98, 1.02) == "open"  # 0.94 to 1.05
     try:
         pair_ratios(ours, floor[:2], "wall")
     except ValueError:
@@ -273,8 +317,11 @@ def idle_steady_micro(build):
 # --- the tables --------------------------------------------------------------------------------
 
 def ratio_cell(ours, other, field):
-    low, middle, high = spread(pair_ratios(ours, other, field))
-    return f"{low:.2f} / {middle:.2f} / {high:.2f}"
+    ratios = pair_ratios(ours, other, field)
+    low, middle, high = spread(ratios)
+    interval = median_interval(ratios)
+    around = f" ({interval[0]:.2f}-{interval[1]:.2f})" if interval else ""
+    return f"{low:.2f} / {middle:.2f}{around} / {high:.2f}"
 
 
 def value_cell(samples, field, unit, scale):
@@ -291,13 +338,12 @@ def print_table(rows):
 def goal_cell(ours, other, field, goal):
     if goal is None:
         return "", ""
-    met = statistics.median(pair_ratios(ours, other, field)) <= goal
-    return f"<= {goal:.2f}", "yes" if met else "no"
+    return f"<= {goal:.2f}", verdict(pair_ratios(ours, other, field), 0.0, goal)
 
 
 def floor_table(ours, floor, with_menu):
-    rows = [("measure", "Pulsora", "floor", "ratio min / median / max", "menu-bar floor",
-             "ratio min / median / max", "goal", "met")]
+    rows = [("measure", "Pulsora", "floor", RATIO_HEADER, "menu-bar floor",
+             RATIO_HEADER, "goal", "met")]
     for label, field, unit, scale in MEASURES:
         rows.append((label, value_cell(ours, field, unit, scale),
                      value_cell(floor, field, unit, scale), ratio_cell(ours, floor, field),
@@ -310,27 +356,30 @@ def floor_table(ours, floor, with_menu):
 def language_table(english, translated):
     header = ["measure", "English"]
     for language in translated:
-        header += [LANGUAGE_NAMES[language], f"{language}/en min / median / max"]
+        header += [LANGUAGE_NAMES[language], f"{language}/en {RATIO_HEADER[6:]}"]
     rows = [tuple(header + ["goal", "met"])]
     for label, field, unit, scale in MEASURES:
         if field == "live_cpu":
             continue
         row = [label, value_cell(english, field, unit, scale)]
-        met = True
+        verdicts = []
         for samples in translated.values():
             row += [value_cell(samples, field, unit, scale),
                     ratio_cell(samples, english, field)]
-            middle = statistics.median(pair_ratios(samples, english, field))
-            met = met and abs(middle - 1) <= LANGUAGE_TOLERANCE
-        rows.append(tuple(row + [f"1 ± {LANGUAGE_TOLERANCE:.2f}", "yes" if met else "no"]))
+            verdicts.append(verdict(pair_ratios(samples, english, field),
+                                    1 - LANGUAGE_TOLERANCE, 1 + LANGUAGE_TOLERANCE))
+        rows.append(tuple(row + [f"1 ± {LANGUAGE_TOLERANCE:.2f}", " / ".join(verdicts)]))
     print_table(rows)
 
 
 def note_pairs(pairs, what):
     rounds = rounds_per_session(pairs)
-    print(f"({pairs} alternated rounds of {what}, in {sum(1 for r in rounds if r)} server "
-          f"sessions of {'/'.join(str(r) for r in rounds if r)} rounds; each side's median, and "
-          "the minimum, median and maximum of the pairs' ratios)")
+    print(f"({pairs} alternated rounds of {what} in {sum(1 for r in rounds if r)} server "
+          f"sessions of {'/'.join(str(r) for r in rounds if r)} rounds: each side's median, and "
+          "the minimum, median and maximum of the pairs' ratios, with the 95 % interval of the "
+          "median from its order statistics. Met: 'yes' when that interval lies within the "
+          "goal, 'no' when wholly outside it, "
+          "'open' when the noise does not tell)")
     if pairs < ENOUGH_PAIRS:
         print(f"(fewer than {ENOUGH_PAIRS} pairs: too few for figures worth quoting)")
 
@@ -371,12 +420,12 @@ def compare(build, other, pairs):
     starts = [Start(folder, os.path.join(folder, "bench", "bench_startup_pulsora"))
               for folder in (build, other)]
     first, second = alternate(starts, pairs)
-    rows = [("measure", build, other, "ratio min / median / max")]
+    rows = [("measure", build, other, RATIO_HEADER)]
     for label, field, unit, scale in MEASURES:
         rows.append((label, value_cell(first, field, unit, scale),
                      value_cell(second, field, unit, scale), ratio_cell(second, first, field)))
     print_table(rows)
-    note_pairs(pairs, "the two builds' start-ups; the second build against the first")
+    note_pairs(pairs, "the two builds' start-ups (the second build against the first)")
 
 
 def main():
