@@ -19,7 +19,8 @@ languages are weighed the same way, against the English start of the same round.
 Xvfb runs with -noreset: without it the server resets whenever its last client leaves, and the
 next program may connect during the reset.
 
-Idle: the CPU time the real program uses over 10 s once its splash has closed. Steady: resident
+Idle: the CPU time the real program uses over 10 s once its splash has closed and it has had a
+second to finish closing it (that second is shown on its own). Steady: resident
 memory before and after 1,000 open-and-close cycles of the result and ideal-weight windows.
 Micro: Google Benchmark.
 
@@ -41,6 +42,7 @@ import tempfile
 import time
 
 IDLE_SECONDS = 10
+SETTLE_SECONDS = 1
 SESSIONS = 3
 DEFAULT_PAIRS = 24
 ENOUGH_PAIRS = 20
@@ -290,9 +292,14 @@ def idle_cpu(program, env):
             time.sleep(0.05)
         else:
             raise SystemExit("bench: the splash did not come and go")
-        before = cpu_nanoseconds(process.pid)
+        # The splash is gone from the screen before the program has finished closing it and
+        # painting the questionnaire in its place: that tail is shown on its own, so that the
+        # idle figure holds only what the program does when nothing happens.
+        gone = cpu_nanoseconds(process.pid)
+        time.sleep(SETTLE_SECONDS)
+        settled = cpu_nanoseconds(process.pid)
         time.sleep(IDLE_SECONDS)  # the measurement itself: the program left alone
-        return (cpu_nanoseconds(process.pid) - before) / 1e6
+        return (settled - gone) / 1e6, (cpu_nanoseconds(process.pid) - settled) / 1e6
     finally:
         process.kill()
         process.wait()
@@ -405,8 +412,10 @@ def bench(build, pairs):
 
     cycles, before, after = int(steady[1]), int(steady[2]), int(steady[3])
     rows = [("measure", "Pulsora", "goal", "met"),
-            (f"CPU over {IDLE_SECONDS} s idle after the splash", f"{idle:.2f} ms", "0 ms",
-             "yes" if idle == 0 else "no"),
+            (f"CPU in the {SETTLE_SECONDS} s after the splash has gone", f"{idle[0]:.2f} ms", "",
+             ""),
+            (f"CPU over {IDLE_SECONDS} s idle after that", f"{idle[1]:.2f} ms", "0 ms",
+             "yes" if idle[1] == 0 else "no"),
             (f"resident memory after {cycles} window cycles",
              f"{after / 1024:.1f} MiB ({after - before:+d} KiB)", "<= +1024 KiB",
              "yes" if after - before <= 1024 else "no")]
