@@ -379,14 +379,14 @@ def language_table(english, translated):
     print_table(rows)
 
 
-def note_pairs(pairs, what):
+def note_pairs(pairs, what, goals=True):
     rounds = rounds_per_session(pairs)
+    met = (" Met: 'yes' when that interval lies within the goal, 'no' when wholly outside it, "
+           "'open' when the noise does not tell.") if goals else ""
     print(f"({pairs} alternated rounds of {what} in {sum(1 for r in rounds if r)} server "
           f"sessions of {'/'.join(str(r) for r in rounds if r)} rounds: each side's median, and "
           "the minimum, median and maximum of the pairs' ratios, with the 95 % interval of the "
-          "median from its order statistics. Met: 'yes' when that interval lies within the "
-          "goal, 'no' when wholly outside it, "
-          "'open' when the noise does not tell)")
+          f"median from its order statistics.{met})")
     if pairs < ENOUGH_PAIRS:
         print(f"(fewer than {ENOUGH_PAIRS} pairs: too few for figures worth quoting)")
 
@@ -434,7 +434,8 @@ def compare(build, other, pairs):
         rows.append((label, value_cell(first, field, unit, scale),
                      value_cell(second, field, unit, scale), ratio_cell(second, first, field)))
     print_table(rows)
-    note_pairs(pairs, "the two builds' start-ups (the second build against the first)")
+    note_pairs(pairs, "the two builds' start-ups (the second build against the first)",
+               goals=False)
 
 
 def main():
