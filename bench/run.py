@@ -84,8 +84,8 @@ class Startup:
 class Start:
     """A program to start, on one desktop."""
 
-    def __init__(self, name, program, desktop="en"):
-        self.name, self.program, self.desktop = name, program, desktop
+    def __init__(self, program, desktop="en"):
+        self.program, self.desktop = program, desktop
 
 
 # --- pure helpers: the order of the rounds and the statistics ---------------------------------
@@ -244,8 +244,8 @@ def alternate(starts, pairs):
 
 
 def check_locales():
-    """The translated starts need their locales; without them the C library falls back to C and
-    the comparison would weigh nothing."""
+    """The translated starts need their locales: without them the C library stays in the C
+    locale, and the start is not what a French or German desktop gets."""
     have = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.lower().split()
     missing = [desktop["LANG"] for desktop in DESKTOPS.values()
                if desktop["LANG"].lower().replace("utf-8", "utf8") not in have]
@@ -394,10 +394,9 @@ def note_pairs(pairs, what, goals=True):
 def bench(build, pairs):
     check_locales()
     program = os.path.join(build, "bench", "bench_startup_pulsora")
-    starts = [Start("pulsora", program), Start("minimal", os.path.join(build, "bench",
-                                                                         "bench_startup_minimal")),
-              Start("menubar", os.path.join(build, "bench", "bench_startup_menubar")),
-              Start("pulsora-fr", program, "fr"), Start("pulsora-de", program, "de")]
+    starts = [Start(program), Start(os.path.join(build, "bench", "bench_startup_minimal")),
+              Start(os.path.join(build, "bench", "bench_startup_menubar")),
+              Start(program, "fr"), Start(program, "de")]
     ours, floor, with_menu, french, german = alternate(starts, pairs)
     translated = {"fr": french, "de": german}
     for language, samples in translated.items():
@@ -426,7 +425,7 @@ def bench(build, pairs):
 
 
 def compare(build, other, pairs):
-    starts = [Start(folder, os.path.join(folder, "bench", "bench_startup_pulsora"))
+    starts = [Start(os.path.join(folder, "bench", "bench_startup_pulsora"))
               for folder in (build, other)]
     first, second = alternate(starts, pairs)
     rows = [("measure", build, other, RATIO_HEADER)]
