@@ -106,12 +106,13 @@ fuzz:
 			|| exit 1; \
 	done
 
-# Start-up and memory against a minimal Qt program, idle CPU, steady memory, microbenchmarks.
-BENCH_RUNS ?= 15
+# Start-up and memory against a minimal Qt program and in each language, idle CPU, steady memory,
+# microbenchmarks. The French and German starts need their locales.
+BENCH_PAIRS ?= 24
 .PHONY: bench
-bench: build
+bench: build locales
 	cmake --build --preset $(PRESET) --target benchmarks
-	python3 bench/run.py $(BUILD_DIR) $(BENCH_RUNS)
+	python3 bench/run.py $(BUILD_DIR) $(BENCH_PAIRS)
 
 # clang-tidy (the checks in .clang-tidy, findings are errors) on the project's own folders, and
 # the clang-format check.

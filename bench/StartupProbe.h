@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -11,11 +12,12 @@
 #include <unistd.h>
 
 // Reports, when the first window is exposed, one line on standard output and ends the program:
-//   exposed NANOSECONDS RESIDENT_KIB CPU_NANOSECONDS LIVE_THREADS_CPU_NANOSECONDS
+//   exposed NANOSECONDS RESIDENT_KIB CPU_NANOSECONDS LIVE_THREADS_CPU_NANOSECONDS TITLE
 // the moment on CLOCK_MONOTONIC, the resident memory, the CPU time of all the process's threads
-// so far (CLOCK_PROCESS_CPUTIME_ID, which keeps the time of threads that have ended) and the CPU
+// so far (CLOCK_PROCESS_CPUTIME_ID, which keeps the time of threads that have ended), the CPU
 // time of the threads still running then (their /proc/self/task/*/schedstat), which misses a
-// thread joined before the expose.
+// thread joined before the expose, and the exposed window's title (the rest of the line), by
+// which a start in another language shows that its translation was loaded.
 class StartupProbe : public QObject {
 public:
     explicit StartupProbe(QObject* parent = nullptr)
@@ -33,8 +35,13 @@ protected:
             clock_gettime(CLOCK_MONOTONIC, &now);
             timespec cpu{};
             clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-            std::printf("exposed %lld %ld %lld %lld\n", nanoseconds(now), residentKib(),
-                        nanoseconds(cpu), liveThreadsCpu());
+            const long resident = residentKib();
+            const long long liveCpu = liveThreadsCpu();
+            // Read after the figures, so that it costs none of them.
+            const auto* window = qobject_cast<const QWindow*>(watched);
+            const QByteArray title = window ? window->title().toUtf8() : QByteArray();
+            std::printf("exposed %lld %ld %lld %lld %s\n", nanoseconds(now), resident,
+                        nanoseconds(cpu), liveCpu, title.constData());
             std::fflush(stdout);
             QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
         }
