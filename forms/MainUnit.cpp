@@ -1,5 +1,6 @@
 #include "forms/MainUnit.h"
 
+#include "controls/Announcement.h"
 #include "forms/InfoUnit.h"
 #include "forms/IntroUnit.h"
 #include "forms/LorentzUnit.h"
@@ -135,6 +136,21 @@ void TMainForm::Resetfields1Click()
 {
     for (QComboBox* list : m_lists)
         list->setCurrentIndex(risk::NoAnswer);
+    // The answers change away from the focus: a screen reader is told, on the control the menu
+    // gives the focus back to, and only until the focus moves on.
+    QTimer::singleShot(0, this, [this] {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused || focused->window() != this)
+            return;
+        //: Told to a screen reader once Reset fields has cleared the questionnaire
+        announce(focused, tr("Every answer is cleared."));
+        disconnect(m_resetToldUntilFocusMoves);
+        m_resetToldUntilFocusMoves =
+            connect(qApp, &QApplication::focusChanged, focused, [this, focused] {
+                withdrawAnnouncement(focused);
+                disconnect(m_resetToldUntilFocusMoves);
+            });
+    });
 }
 
 void TMainForm::Exit1Click()

@@ -883,6 +883,11 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
         <source>&amp;About...</source>
         <translation>&amp;Über Pulsora...</translation>
     </message>
+    <message>
+        <source>Every answer is cleared.</source>
+        <extracomment>Told to a screen reader once Reset fields has cleared the questionnaire</extracomment>
+        <translation>Alle Antworten sind gelöscht.</translation>
+    </message>
 </context>
 <context>
     <name>TOtherSoftForm</name>

@@ -883,6 +883,11 @@ Les options propres à Qt, comme -style, -platform et -reverse, sont aussi accep
         <source>&amp;About...</source>
         <translation>À pr&amp;opos...</translation>
     </message>
+    <message>
+        <source>Every answer is cleared.</source>
+        <extracomment>Told to a screen reader once Reset fields has cleared the questionnaire</extracomment>
+        <translation>Toutes les réponses sont effacées.</translation>
+    </message>
 </context>
 <context>
     <name>TOtherSoftForm</name>

@@ -1,6 +1,7 @@
 """The menu bar reached with the keyboard alone, with the keys X really sends: Alt pressed and
 released alone, or F10, highlights the first menu without opening it, the arrow keys move along
-the bar, and Escape gives the focus back to the control that had it."""
+the bar, and Escape gives the focus back to the control that had it. A command of the bar that
+changes what is away from the focus (Reset fields) is told to a screen reader."""
 
 import os
 import sys
@@ -9,7 +10,9 @@ import pyatspi
 from pyatspi import ROLE_COMBO_BOX, ROLE_MENU_BAR
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import MAIN, check, descendants, keys, run_tests, wait_for
+from harness import MAIN, check, check_equal, descendants, keys, run_tests, scenario, wait_for
+from test_accessibility import spoken_answer
+from test_result_details import Announcements, told
 
 
 def focused(accessible):
@@ -50,6 +53,32 @@ def test_alt_alone_reaches_the_menu_bar_and_escape_leaves_it(program):
 
 def test_f10_reaches_the_menu_bar_and_escape_leaves_it(program):
     enter_the_menu_bar_and_leave_it(program, "F10")
+
+
+def test_reset_fields_from_the_keyboard_is_told(program):
+    program.ready()
+    answers = scenario("six answered, the last three left open")["answers"]
+    for index, row in enumerate(answers):
+        if row >= 0:
+            lists = descendants(program.window(MAIN), ROLE_COMBO_BOX)
+            check(lists[index][0].querySelection().selectChild(row), f"answer {index + 1} taken")
+    lists = descendants(program.window(MAIN), ROLE_COMBO_BOX)
+    wait_for("a list with the focus", lambda: any(focused(item) for item in lists))
+    before = next(item for item in lists if focused(item))
+    announcements = Announcements()
+
+    items = menu_bar_items(program)
+    reset = next(index for index, item in enumerate(items) if item.name == "Reset fields")
+    keys("F10", *["Right"] * reset)
+    wait_for("Reset fields highlighted", lambda: focused(items[reset]))
+    keys("Return")
+    wait_for("every answer cleared", lambda: all(
+        spoken_answer(item) == "not answered"
+        for item in descendants(program.window(MAIN), ROLE_COMBO_BOX)))
+    wait_for(f"the focus back on {before.name!r}", lambda: focused(before))
+    check_equal(wait_for("the reset told", lambda: told(announcements, before)),
+                ["Every answer is cleared."], "what a screen reader is told")
+    program.exit_through_menu()
 
 
 if __name__ == "__main__":
