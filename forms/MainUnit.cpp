@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMenuBar>
 #include <QShortcut>
 #include <QTimer>
 
@@ -160,7 +161,7 @@ void TMainForm::Exit1Click()
 
 void TMainForm::Forawelldonetest1Click()
 {
-    m_forms.WellDoForm->showModal();
+    showFromTheMenuBar(m_forms.WellDoForm);
 }
 
 void TMainForm::Options1Click()
@@ -169,7 +170,22 @@ void TMainForm::Options1Click()
     // bound here, once.
     connect(m_forms.LorentzForm, &TLorentzForm::weightAnswerChosen, m_lists[risk::WeightQuestion],
             &QComboBox::setCurrentIndex, Qt::UniqueConnection);
-    m_forms.LorentzForm->showModal();
+    showFromTheMenuBar(m_forms.LorentzForm);
+}
+
+// A command of the menu bar itself, chosen from the keyboard, runs while the bar still holds the
+// focus: a window shown modally then would give the focus back to the bar when it closes, not to
+// the control the user left, and a screen reader would say only "menu bar". It is shown once the
+// bar has let the focus go.
+void TMainForm::showFromTheMenuBar(ModalForm* form)
+{
+    if (QApplication::focusWidget() != menuBar()) {
+        form->showModal();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this, [form] { Application::runHandler([form] { form->showModal(); }); },
+        Qt::QueuedConnection);
 }
 
 void TMainForm::ifyoulikethisprogram1Click()

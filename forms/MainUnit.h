@@ -7,6 +7,8 @@
 #include <array>
 #include <memory>
 
+class ModalForm;
+
 class QComboBox;
 class QTimer;
 
@@ -41,6 +43,7 @@ private:
     void fillQuestionnaire();
     void offerTheMenuToTheKeyboard();
     void MenuKeyPress();
+    void showFromTheMenuBar(ModalForm* form);
 
     std::unique_ptr<Ui::TMainForm> ui;
     const FormRefs& m_forms;

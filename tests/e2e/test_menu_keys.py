@@ -1,7 +1,8 @@
 """The menu bar reached with the keyboard alone, with the keys X really sends: Alt pressed and
 released alone, or F10, highlights the first menu without opening it, the arrow keys move along
 the bar, and Escape gives the focus back to the control that had it. A command of the bar that
-changes what is away from the focus (Reset fields) is told to a screen reader."""
+changes what is away from the focus (Reset fields) is told to a screen reader, and a window one
+opens gives the focus back to that control when it closes."""
 
 import os
 import sys
@@ -53,6 +54,27 @@ def test_alt_alone_reaches_the_menu_bar_and_escape_leaves_it(program):
 
 def test_f10_reaches_the_menu_bar_and_escape_leaves_it(program):
     enter_the_menu_bar_and_leave_it(program, "F10")
+
+
+def test_windows_opened_from_the_bar_give_the_focus_back(program):
+    program.ready()
+    lists = descendants(program.window(MAIN), ROLE_COMBO_BOX)
+    wait_for("a list with the focus", lambda: any(focused(item) for item in lists))
+    before = next(item for item in lists if focused(item))
+    names = [item.name for item in menu_bar_items(program)]
+    for command, title in (("My ideal weight", "What is your ideal weight ?"),
+                           ("For a well-done test", "For a better comprehension ...")):
+        keys("F10", *["Right"] * names.index(command))
+        wait_for(f"{command!r} highlighted",
+                 lambda: focused(menu_bar_items(program)[names.index(command)]))
+        keys("Return")
+        program.window(title)
+        keys("Escape")
+        program.wait_closed(title)
+        wait_for(f"the focus back on {before.name!r} after {title!r}", lambda: focused(before))
+        check(not any(focused(item) for item in menu_bar_items(program)),
+              "the menu bar let the focus go")
+    program.exit_through_menu()
 
 
 def test_reset_fields_from_the_keyboard_is_told(program):
