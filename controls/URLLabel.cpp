@@ -45,29 +45,6 @@ QFont linkFont()
     return font;
 }
 
-// Gives the label the link font when it is first shown. Every window is created at start, and a
-// label in a tab page lays its text out as the page is polished: in a font of its own, that would
-// set up a size of the face that nothing on screen draws yet.
-class LinkFontOnFirstShow : public QObject {
-public:
-    explicit LinkFontOnFirstShow(QWidget* label)
-        : QObject(label)
-    {
-        label->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show && watched == parent()) {
-            static_cast<QWidget*>(watched)->setFont(linkFont());
-            watched->removeEventFilter(this);
-            deleteLater();
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 TURLLabel::TURLLabel(QWidget* parent)
@@ -75,7 +52,7 @@ TURLLabel::TURLLabel(QWidget* parent)
 {
     installURLLabelAccessibility();
     setText(QString::fromUtf8(build::WebAddress));
-    new LinkFontOnFirstShow(this);
+    setFont(linkFont());
     CursorTable::set(CursorNumber, pointingHand());
     setCursor(CursorTable::cursor(CursorNumber));
     setTextFormat(Qt::PlainText);
