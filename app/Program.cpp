@@ -22,11 +22,9 @@ int runProgram(int& argc, char** argv, const std::function<void(Application&)>& 
     }
     FontConfigPreload fonts;
     DisplayCheck display;
-    Application app(argc, argv);
+    Application app(argc, argv, [&fonts] { fonts.wait(); });
     display.passed();
     installTranslations(QLocale::system().uiLanguages());
-    // From here on the toolkit calls fontconfig itself, on this thread only.
-    fonts.wait();
     if (onStart)
         onStart(app);
     // Declared after the application object, so the windows go before it does.

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "artwork/ArtworkIcons.h"
+#include "shell/DeclaredLayout.h"
 #include "shell/FocusStyle.h"
 #include "shell/NothingKept.h"
 #include "text/Exceptions.h"
@@ -9,7 +10,8 @@
 #include <QIcon>
 #include <QMessageBox>
 
-Application::Application(int& argc, char** argv)
+Application::Application(int& argc, char** argv,
+                         const std::function<void()>& fontConfigurationLoaded)
     : QApplication(argc, argv)
 {
     // The display name is deliberately left unset: on X11 Qt appends it to every window title,
@@ -25,6 +27,10 @@ Application::Application(int& argc, char** argv)
     for (int size : {16, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/MAINICON-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
+    // From here on the toolkit calls fontconfig itself, on this thread only.
+    if (fontConfigurationLoaded)
+        fontConfigurationLoaded();
+    useDeclaredFaces();
 }
 
 Application* Application::current()

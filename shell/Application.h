@@ -13,7 +13,10 @@ class Application : public QApplication {
     Q_OBJECT
 
 public:
-    Application(int& argc, char** argv);
+    // The program's faces are resolved (useDeclaredFaces()) before the constructor returns, once
+    // fontConfigurationLoaded, when given, has returned: it waits for a font configuration
+    // loaded on another thread.
+    Application(int& argc, char** argv, const std::function<void()>& fontConfigurationLoaded = {});
 
     // The running application object, or null when the program runs without one (as widget
     // tests do).

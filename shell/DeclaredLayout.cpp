@@ -1,8 +1,14 @@
 #include "shell/DeclaredLayout.h"
 
+#include <QApplication>
+#include <QDynamicPropertyChangeEvent>
 #include <QEvent>
+#include <QFont>
+#include <QHash>
 #include <QLabel>
+#include <QSet>
 #include <QWidget>
+#include <fontconfig/fontconfig.h>
 
 namespace {
 
@@ -19,6 +25,42 @@ constexpr ClassicFace ClassicFaces[] = {
     {QLatin1String("MS Sans Serif"), QLatin1String("Liberation Sans"), 1},
 };
 
+// The families the layouts name, drawn by the face that the desktop's font configuration (the
+// user's own rules included) puts in their place. The first is the face of the whole program.
+constexpr QLatin1String DeclaredFamilies[] = {QLatin1String("Arial")};
+
+// Each family the layouts name, with the face that draws it, written as fontconfig writes it:
+// Qt's font cache tells families apart by their spelling.
+QHash<QString, QString>& resolvedFaces()
+{
+    static QHash<QString, QString> faces;
+    return faces;
+}
+
+// The family of the face fontconfig picks for the family, or an empty string where it has none.
+// Qt would find the same face, but only after a miss in its own list of installed families and a
+// sorted list of every fallback, for each family and style it is asked for.
+QString faceOf(const QString& family)
+{
+    FcPattern* pattern = FcPatternCreate();
+    if (!pattern)
+        return {};
+    const QByteArray name = family.toUtf8();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    QString face;
+    FcChar8* matched = nullptr;
+    if (match && FcPatternGetString(match, FC_FAMILY, 0, &matched) == FcResultMatch)
+        face = QString::fromUtf8(reinterpret_cast<const char*>(matched));
+    if (match)
+        FcPatternDestroy(match);
+    return face;
+}
+
 void applyPixelFont(QWidget* widget)
 {
     int pixelSize = widget->property("fontPixelSize").toInt();
@@ -31,9 +73,38 @@ void applyPixelFont(QWidget* widget)
             pixelSize -= face.pixelsLess;
         }
     }
+    // The face's own name, so that Qt finds it in its list at once.
+    if (const auto face = resolvedFaces().constFind(font.family()); face != resolvedFaces().cend())
+        font.setFamily(*face);
     font.setPixelSize(pixelSize);
     widget->setFont(font);
 }
+
+// Applies each pixel font the moment the layout declares it, which is right after the widget's
+// own font (Designer writes dynamic properties last): the controls created after it are then
+// built in the face and size they draw with. An edit box lays its text out as it is created, and
+// would otherwise load a face for the family the layout names at the default size, which
+// nothing draws.
+class PixelFontsAsDeclared : public QObject {
+public:
+    PixelFontsAsDeclared() { QCoreApplication::instance()->installEventFilter(this); }
+
+    bool applied(QWidget* widget) const { return m_applied.contains(widget); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::DynamicPropertyChange && watched->isWidgetType() &&
+            static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "fontPixelSize") {
+            applyPixelFont(static_cast<QWidget*>(watched));
+            m_applied.insert(watched);
+        }
+        return false;
+    }
+
+private:
+    QSet<QObject*> m_applied;
+};
 
 void applyFirstShowSettings(QWidget* widget)
 {
@@ -72,12 +143,47 @@ protected:
 
 } // namespace
 
+void useDeclaredFaces()
+{
+    resolvedFaces().clear();
+    QString programFace;
+    for (const QLatin1String& family : DeclaredFamilies) {
+        const QString face = faceOf(family);
+        if (face.isEmpty())
+            continue;
+        if (programFace.isEmpty())
+            programFace = face;
+        if (face == family)
+            continue;
+        resolvedFaces().insert(family, face);
+        QFont::removeSubstitutions(family);
+        QFont::insertSubstitution(family, face);
+    }
+    for (const ClassicFace& face : ClassicFaces) {
+        QFont::removeSubstitutions(face.family);
+        QFont::insertSubstitution(face.family, face.substitute);
+    }
+    if (programFace.isEmpty())
+        return;
+    // Controls that name no font of their own (an edit box's text, a tab bar, the menus, message
+    // boxes) take the application's: in the desktop's size and style, but the program's face, so
+    // that none of them loads a face of its own.
+    QFont font = QApplication::font();
+    font.setFamilies({programFace});
+    QApplication::setFont(font);
+}
+
 void loadDeclaredLayout(QWidget* form, const std::function<void()>& setupUi)
 {
+    const PixelFontsAsDeclared declared;
     setupUi();
-    // A container comes before its children, so each child's own size is applied last.
-    applyPixelFont(form);
-    for (QWidget* child : form->findChildren<QWidget*>())
-        applyPixelFont(child);
+    // What the layout set without a property change (a widget given its size before setupUi)
+    // gets it now; a container comes before its children, so each child's own size comes last.
+    if (!declared.applied(form))
+        applyPixelFont(form);
+    for (QWidget* child : form->findChildren<QWidget*>()) {
+        if (!declared.applied(child))
+            applyPixelFont(child);
+    }
     new FirstShowSettings(form);
 }

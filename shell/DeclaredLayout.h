@@ -15,3 +15,9 @@ class QWidget;
 //    read and selected from the keyboard. Such a label builds a text document, so this waits
 //    until the window is first shown too.
 void loadDeclaredLayout(QWidget* form, const std::function<void()>& setupUi);
+
+// Resolves each family the layouts name to the face the desktop's font configuration picks for
+// it, once, and makes that face the application font, in the desktop's size. Call it once the
+// application object exists and before any window is created, from the thread that runs the
+// toolkit: fontconfig must not be called from two threads at once.
+void useDeclaredFaces();

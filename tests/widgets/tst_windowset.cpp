@@ -8,8 +8,68 @@
 #include "forms/RuleUnit.h"
 #include "shell/Application.h"
 
+#include <QFile>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
+#include <QSet>
+#include <QTabBar>
 #include <QTest>
+#include <fontconfig/fontconfig.h>
+#include <memory>
+
+namespace {
+
+// The face the windows' family stands for: what Qt itself makes of it, the long way round.
+QString programFace()
+{
+    return QFontInfo(QFont(QStringLiteral("Arial"))).family();
+}
+
+// The font files the process has mapped, each face Qt has loaded being one.
+QSet<QString> mappedFontFiles()
+{
+    QSet<QString> files;
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return files;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const qsizetype path = line.indexOf('/');
+        if (path < 0)
+            continue;
+        const QString file = QString::fromLocal8Bit(line.mid(path)).trimmed();
+        for (const char* suffix : {".ttf", ".otf", ".ttc", ".pfb", ".pcf", ".pcf.gz"}) {
+            if (file.endsWith(QLatin1String(suffix), Qt::CaseInsensitive))
+                files.insert(file);
+        }
+    }
+    return files;
+}
+
+// The files of the installed family, whatever their style.
+QSet<QString> filesOf(const QString& family)
+{
+    QSet<QString> files;
+    FcPattern* pattern = FcPatternCreate();
+    const QByteArray name = family.toUtf8();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+    FcObjectSet* wanted = FcObjectSetBuild(FC_FILE, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, pattern, wanted);
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) == FcResultMatch)
+            files.insert(QString::fromLocal8Bit(reinterpret_cast<const char*>(file)));
+    }
+    if (fonts)
+        FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(wanted);
+    FcPatternDestroy(pattern);
+    return files;
+}
+
+} // namespace
 
 class TestWindowSet : public QObject {
     Q_OBJECT
@@ -17,6 +77,9 @@ class TestWindowSet : public QObject {
 private Q_SLOTS:
     void shouldCreateTheSevenWindowsMainFirst();
     void shouldDestroyTheWindowsInTheReverseOrder();
+    void shouldGiveControlsCreatedLaterTheProgramsFace_data();
+    void shouldGiveControlsCreatedLaterTheProgramsFace();
+    void shouldLoadNoFaceButTheProgramsUpToTheFirstShowing();
 };
 
 void TestWindowSet::shouldCreateTheSevenWindowsMainFirst()
@@ -56,6 +119,62 @@ void TestWindowSet::shouldDestroyTheWindowsInTheReverseOrder()
     for (const QPointer<QWidget>& form : watched)
         QVERIFY(form.isNull());
     QVERIFY(!Application::current()->mainForm());
+}
+
+void TestWindowSet::shouldGiveControlsCreatedLaterTheProgramsFace_data()
+{
+    QTest::addColumn<QString>("control");
+
+    // Each builds text in the application font, which no window declares.
+    QTest::newRow("edit box") << "QLineEdit";
+    QTest::newRow("tab bar") << "QTabBar";
+    QTest::newRow("menu") << "QMenu";
+    QTest::newRow("message box") << "QMessageBox";
+}
+
+void TestWindowSet::shouldGiveControlsCreatedLaterTheProgramsFace()
+{
+    QFETCH(QString, control);
+
+    const WindowSet windows(WindowSet::Splash::Skipped);
+    std::unique_ptr<QWidget> widget;
+    if (control == QLatin1String("QLineEdit"))
+        widget = std::make_unique<QLineEdit>(QStringLiteral("172"));
+    else if (control == QLatin1String("QTabBar"))
+        widget = std::make_unique<QTabBar>();
+    else if (control == QLatin1String("QMenu"))
+        widget = std::make_unique<QMenu>(QStringLiteral("Program"));
+    else
+        widget = std::make_unique<QMessageBox>(QMessageBox::Critical, QStringLiteral("Pulsora"),
+                                               QStringLiteral("Message"));
+    QCOMPARE(widget->metaObject()->className(), control);
+
+    const QString face = programFace();
+    QVERIFY(!face.isEmpty());
+    // Named as the face is, so that Qt finds it without asking fontconfig for a substitute.
+    QCOMPARE(widget->font().families(), QStringList{face});
+    QCOMPARE(QFontInfo(widget->font()).family(), face);
+    // In the desktop's size: only the family is the program's.
+    QCOMPARE(widget->font().pointSizeF(), QFont().pointSizeF());
+}
+
+void TestWindowSet::shouldLoadNoFaceButTheProgramsUpToTheFirstShowing()
+{
+    {
+        const WindowSet windows(WindowSet::Splash::Skipped);
+        QWidget* main = windows.forms().MainForm;
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        main->grab();
+        main->hide();
+    }
+    // Whatever the tests before loaded counts too: it was all drawn in the program's face.
+    const QSet<QString> loaded = mappedFontFiles();
+    QVERIFY(!loaded.isEmpty());
+    const QSet<QString> faceFiles = filesOf(programFace());
+    QVERIFY(!faceFiles.isEmpty());
+    for (const QString& file : loaded)
+        QVERIFY2(faceFiles.contains(file), qPrintable(file));
 }
 
 int main(int argc, char* argv[])
