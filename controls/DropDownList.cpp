@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QItemSelectionModel>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -53,6 +54,11 @@ void DropDownList::selectInPopup(int index)
         return;
     QItemSelectionModel* selection = view()->selectionModel();
     const QModelIndex item = model()->index(index, modelColumn(), rootModelIndex());
+    // An answer set away from the focus (a reset, a trial list filled in) goes in without the
+    // events of a change of selection: Orca takes a row selected in a closed list's pop-up for
+    // the user moving into that list. An assistive tool reading the selection still finds the
+    // answer.
+    const QSignalBlocker quietAwayFromTheFocus(hasFocus() ? nullptr : selection);
     if (!view()->isVisible())
         selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     if (item.isValid())

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -115,6 +117,8 @@ private Q_SLOTS:
     void shouldSayItsAnswerOrThatThereIsNone();
     void shouldKeepTheAnswerAndThePopupSelectionTogether_data();
     void shouldKeepTheAnswerAndThePopupSelectionTogether();
+    void shouldTellTheSelectionOnlyWhereTheFocusIs_data();
+    void shouldTellTheSelectionOnlyWhereTheFocusIs();
 };
 
 void TestDropDownList::shouldOpenInTheListsFont_data()
@@ -308,6 +312,38 @@ void TestDropDownList::shouldKeepTheAnswerAndThePopupSelectionTogether()
     fixture.list->showPopup();
     QCOMPARE(fixture.list->view()->currentIndex().row(), answer);
     fixture.list->hidePopup();
+}
+
+void TestDropDownList::shouldTellTheSelectionOnlyWhereTheFocusIs_data()
+{
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("the list the user is on") << true;
+    QTest::newRow("a list away from the focus") << false;
+}
+
+// A change of the pop-up's selection is what a screen reader hears of it: an answer the program
+// sets in a list the user is not on must not sound like the user moving into that list.
+void TestDropDownList::shouldTellTheSelectionOnlyWhereTheFocusIs()
+{
+    QFETCH(bool, focused);
+    ListFixture fixture;
+    auto* other = new QPushButton(QStringLiteral("Other"), &fixture.window);
+    other->move(10, 50);
+    fixture.list->setCurrentIndex(1);
+    fixture.show();
+    QVERIFY(fixture.list->rows());
+    fixture.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+    (focused ? static_cast<QWidget*>(fixture.list) : other)->setFocus();
+    QCOMPARE(fixture.list->hasFocus(), focused);
+    QSignalSpy told(fixture.list->view()->selectionModel(), &QItemSelectionModel::selectionChanged);
+
+    fixture.list->setCurrentIndex(2);
+
+    QCOMPARE(!told.isEmpty(), focused);
+    const QModelIndexList selected = fixture.list->view()->selectionModel()->selectedIndexes();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().row(), 2);
 }
 
 QTEST_MAIN(TestDropDownList)
