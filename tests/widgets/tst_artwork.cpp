@@ -2,11 +2,13 @@
 #include "artwork/ArtworkIcons.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -141,6 +143,7 @@ private Q_SLOTS:
     void shouldGiveTheSizeAskedFirstAsQtsOwnEngineDoes();
     void shouldReadAFileOnlyWhenItsPixmapIsFirstTaken_data();
     void shouldReadAFileOnlyWhenItsPixmapIsFirstTaken();
+    void shouldKeepTheStoredImagesUncompressed();
 
 private:
     bool m_ownIconEngine = false;
@@ -343,6 +346,24 @@ void TestArtwork::shouldReadAFileOnlyWhenItsPixmapIsFirstTaken()
     detached.addFile(folder.filePath(QStringLiteral("none.png"))); // makes it a copy of its own
     for (const QIcon& again : {icon, copy, detached})
         QCOMPARE(again.pixmap(QSize(16, 16), 1.0).toImage(), first.toImage());
+}
+
+// Compressed, a PNG would be inflated twice: by the resource system, then by the PNG reader.
+void TestArtwork::shouldKeepTheStoredImagesUncompressed()
+{
+    QStringList images;
+    for (const QString& folder : {QStringLiteral(":/icons"), QStringLiteral(":/images")}) {
+        QDirIterator found(folder, {QStringLiteral("*.png")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (found.hasNext())
+            images.append(found.next());
+    }
+    QVERIFY(images.contains(QStringLiteral(":/icons/MAINICON-16.png")));
+    QVERIFY(images.contains(QStringLiteral(":/images/bulb@2x.png")));
+    for (const QString& image : std::as_const(images)) {
+        const QResource stored(image);
+        QVERIFY2(stored.compressionAlgorithm() == QResource::NoCompression, qPrintable(image));
+    }
 }
 
 int main(int argc, char* argv[])
