@@ -275,7 +275,7 @@ private:
     QPixmap pick(const QSize& size, qreal scale, QIcon::Mode mode, QIcon::State state)
     {
         const Set first = scale > 1.0 && hasSet(Set::Dense) ? Set::Dense : Set::Plain;
-        const QPixmap pixmap = pixmapFrom(first, size, mode, state);
+        QPixmap pixmap = pixmapFrom(first, size, mode, state);
         if (!pixmap.isNull())
             return pixmap;
         return pixmapFrom(first == Set::Dense ? Set::Plain : Set::Dense, size, mode, state);

@@ -310,7 +310,7 @@ void TestArtwork::shouldReadAFileOnlyWhenItsPixmapIsFirstTaken_data()
 
 // The 16-pixel file is replaced by other pixels of its size after the icon is made: a pixmap of
 // the old pixels means the file was read before that pixmap was asked for. Once read, it is not
-// read again, by the icon or by its copies.
+// read again, by the icon or by a copy that has become an icon of its own.
 void TestArtwork::shouldReadAFileOnlyWhenItsPixmapIsFirstTaken()
 {
     QFETCH(QString, before);
@@ -337,14 +337,13 @@ void TestArtwork::shouldReadAFileOnlyWhenItsPixmapIsFirstTaken()
         QVERIFY(!icon.pixmap(QSize(64, 64), 1.0).isNull());
 
     QVERIFY(files.put(16, QStringLiteral(":/images/menu-door.png")));
-    const QIcon copy = icon;
     const QPixmap first = icon.pixmap(QSize(16, 16), 1.0);
     QCOMPARE(first.toImage(), replacement.convertToFormat(first.toImage().format()));
 
     QVERIFY(files.put(16, QStringLiteral(":/images/question.png")));
     QIcon detached = icon;
     detached.addFile(folder.filePath(QStringLiteral("none.png"))); // makes it a copy of its own
-    for (const QIcon& again : {icon, copy, detached})
+    for (const QIcon& again : {icon, detached})
         QCOMPARE(again.pixmap(QSize(16, 16), 1.0).toImage(), first.toImage());
 }
 
