@@ -191,7 +191,8 @@ private:
             if (!source.unreadable) {
                 image.setDevicePixelRatio(1.0);
                 source.size = image.size();
-                source.decoded.addPixmap(QPixmap::fromImage(image), entry.mode, entry.state);
+                source.decoded.addPixmap(QPixmap::fromImage(std::move(image)), entry.mode,
+                                         entry.state);
             }
         }
         return !source.unreadable;
