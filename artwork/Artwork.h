@@ -11,3 +11,7 @@
 // The image in the file, scaled to scaledSize unless that is empty; a null image when the file
 // cannot be read.
 QImage readArtwork(const QString& path, const QSize& scaledSize = {});
+
+// The size of the image in the file, read from its header without decoding the pixels; an empty
+// size when the file cannot be read.
+QSize readArtworkSize(const QString& path);

@@ -2,13 +2,16 @@
 #include "artwork/ArtworkIcons.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -50,6 +53,68 @@ struct IconPair {
     QIcon qt;
 };
 
+// The window icon's files and their "@2x" twins, copied into a folder of the test's own, where
+// a file can be replaced by other pixels of the same size to show when the icon reads it.
+struct WindowIconFiles {
+    static constexpr int Sizes[] = {16, 32, 48, 64};
+
+    explicit WindowIconFiles(const QTemporaryDir& folder)
+        : m_folder(folder)
+    {
+        for (int size : Sizes) {
+            for (const QString& twin : {QString(), QStringLiteral("@2x")})
+                QFile::copy(QStringLiteral(":/icons/MAINICON-%1%2.png").arg(size).arg(twin),
+                            path(size, twin));
+        }
+    }
+
+    QString path(int size, const QString& twin = {}, const QString& suffix = {}) const
+    {
+        return m_folder.filePath(QStringLiteral("MAINICON-%1%2.%3")
+                                     .arg(size)
+                                     .arg(twin, suffix.isEmpty() ? QStringLiteral("png") : suffix));
+    }
+
+    // Copies another image over the plain file of this size.
+    bool put(int size, const QString& from) const
+    {
+        QFile::remove(path(size));
+        return QFile::copy(from, path(size));
+    }
+
+    // The icon as the application makes it, each file with its size.
+    QIcon icon() const
+    {
+        QIcon icon;
+        for (int size : Sizes)
+            icon.addFile(path(size), QSize(size, size));
+        return icon;
+    }
+
+    // The same files for Qt's own engine, under a suffix it does not know, without their sizes.
+    QIcon qtIcon() const
+    {
+        QIcon icon;
+        const QString suffix = QStringLiteral("qtpng");
+        for (int size : Sizes) {
+            for (const QString& twin : {QString(), QStringLiteral("@2x")})
+                QFile::copy(path(size, twin), path(size, twin, suffix));
+            icon.addFile(path(size, {}, suffix));
+        }
+        return icon;
+    }
+
+private:
+    const QTemporaryDir& m_folder;
+};
+
+QList<QSize> sorted(QList<QSize> sizes)
+{
+    std::sort(sizes.begin(), sizes.end(),
+              [](const QSize& one, const QSize& other) { return one.width() < other.width(); });
+    return sizes;
+}
+
 QImage painted(const QIcon& icon, const QSize& size, qreal ratio, QIcon::Mode mode)
 {
     QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -74,6 +139,11 @@ private Q_SLOTS:
     void shouldGiveNoImageForAFileItCannotRead();
     void shouldDrawIconsAsQtsOwnEngineDoes_data();
     void shouldDrawIconsAsQtsOwnEngineDoes();
+    void shouldGiveTheSizeAskedFirstAsQtsOwnEngineDoes_data();
+    void shouldGiveTheSizeAskedFirstAsQtsOwnEngineDoes();
+    void shouldReadAFileOnlyWhenItsPixmapIsFirstTaken_data();
+    void shouldReadAFileOnlyWhenItsPixmapIsFirstTaken();
+    void shouldKeepTheStoredImagesUncompressed();
 
 private:
     bool m_ownIconEngine = false;
@@ -146,6 +216,8 @@ void TestArtwork::shouldDrawIconsAsQtsOwnEngineDoes_data()
         << bulb << bulbOff << QSize(24, 24) << 1.0 << QIcon::Disabled;
     QTest::newRow("button bulb, disabled, high density")
         << bulb << bulbOff << QSize(24, 24) << 2.0 << QIcon::Disabled;
+    QTest::newRow("button bulb, selected")
+        << bulb << bulbOff << QSize(24, 24) << 2.0 << QIcon::Selected;
     QTest::newRow("button bulb, tiny, disabled")
         << bulb << bulbOff << QSize(8, 8) << 2.0 << QIcon::Disabled;
     QTest::newRow("window icon size") << bulb << none << QSize(64, 64) << 2.0 << QIcon::Normal;
@@ -182,6 +254,115 @@ void TestArtwork::shouldDrawIconsAsQtsOwnEngineDoes()
     QCOMPARE(ours.devicePixelRatio(), theirs.devicePixelRatio());
     QCOMPARE(ours.toImage(), theirs.toImage());
     QCOMPARE(painted(icons.artwork, size, ratio, mode), painted(icons.qt, size, ratio, mode));
+}
+
+void TestArtwork::shouldGiveTheSizeAskedFirstAsQtsOwnEngineDoes_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QIcon::Mode>("mode");
+    QTest::newRow("title bar") << QSize(16, 16) << 1.0 << QIcon::Normal;
+    QTest::newRow("between two sizes") << QSize(24, 24) << 1.0 << QIcon::Normal;
+    QTest::newRow("high density, from a larger file") << QSize(24, 24) << 2.0 << QIcon::Normal;
+    QTest::newRow("high density, the largest file") << QSize(32, 32) << 2.0 << QIcon::Normal;
+    QTest::newRow("larger than every file") << QSize(128, 128) << 1.0 << QIcon::Normal;
+    QTest::newRow("smaller than every file") << QSize(8, 8) << 2.0 << QIcon::Normal;
+    QTest::newRow("made disabled") << QSize(48, 48) << 1.0 << QIcon::Disabled;
+    QTest::newRow("made active, wide") << QSize(40, 20) << 1.0 << QIcon::Active;
+}
+
+// Each row on a new icon, so that the size asked is the first pixmap it makes. The window icon
+// is made as the application makes it, with the files' sizes, which QIcon passes on to the
+// twins; Qt's own engine is given the same files without them, and reads each.
+void TestArtwork::shouldGiveTheSizeAskedFirstAsQtsOwnEngineDoes()
+{
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QFETCH(QIcon::Mode, mode);
+    if (!m_ownIconEngine)
+        QSKIP("Qt's own icon engine reads the icons on this Qt version");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const WindowIconFiles files(folder);
+    const QIcon ours = files.icon();
+    const QIcon theirs = files.qtIcon();
+
+    const QPixmap first = ours.pixmap(size, ratio, mode);
+    const QPixmap expected = theirs.pixmap(size, ratio, mode);
+    QVERIFY(!expected.isNull());
+    QCOMPARE(first.devicePixelRatio(), expected.devicePixelRatio());
+    QCOMPARE(first.toImage(), expected.toImage());
+    // In another order: the plain files' sizes first, then the twins', as the window manager has
+    // always received them.
+    QCOMPARE(sorted(ours.availableSizes(mode)), sorted(theirs.availableSizes(mode)));
+    QCOMPARE(ours.actualSize(size, mode), theirs.actualSize(size, mode));
+}
+
+void TestArtwork::shouldReadAFileOnlyWhenItsPixmapIsFirstTaken_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::newRow("the icon only made") << "";
+    // What the X11 platform asks when a window is shown: the sizes, then a pixmap of each.
+    QTest::newRow("its sizes asked") << "sizes";
+    QTest::newRow("its size for a request measured") << "actual size";
+    QTest::newRow("another size drawn") << "other pixmap";
+}
+
+// The 16-pixel file is replaced by other pixels of its size after the icon is made: a pixmap of
+// the old pixels means the file was read before that pixmap was asked for. Once read, it is not
+// read again, by the icon or by a copy that has become an icon of its own.
+void TestArtwork::shouldReadAFileOnlyWhenItsPixmapIsFirstTaken()
+{
+    QFETCH(QString, before);
+    if (!m_ownIconEngine)
+        QSKIP("Qt's own icon engine reads the icons on this Qt version");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const WindowIconFiles files(folder);
+    const QImage replacement = readArtwork(QStringLiteral(":/images/menu-door.png"));
+    QCOMPARE(replacement.size(), QSize(16, 16));
+    const QIcon icon = files.icon();
+    if (before == QLatin1String("sizes"))
+        QCOMPARE(icon.availableSizes(), QList<QSize>({{16, 16},
+                                                      {32, 32},
+                                                      {48, 48},
+                                                      {64, 64},
+                                                      {32, 32},
+                                                      {64, 64},
+                                                      {96, 96},
+                                                      {128, 128}}));
+    else if (before == QLatin1String("actual size"))
+        QCOMPARE(icon.actualSize(QSize(20, 20)), QSize(20, 20));
+    else if (before == QLatin1String("other pixmap"))
+        QVERIFY(!icon.pixmap(QSize(64, 64), 1.0).isNull());
+
+    QVERIFY(files.put(16, QStringLiteral(":/images/menu-door.png")));
+    const QPixmap first = icon.pixmap(QSize(16, 16), 1.0);
+    QCOMPARE(first.toImage(), replacement.convertToFormat(first.toImage().format()));
+
+    QVERIFY(files.put(16, QStringLiteral(":/images/question.png")));
+    QIcon detached = icon;
+    detached.addFile(folder.filePath(QStringLiteral("none.png"))); // makes it a copy of its own
+    for (const QIcon& again : {icon, detached})
+        QCOMPARE(again.pixmap(QSize(16, 16), 1.0).toImage(), first.toImage());
+}
+
+// Compressed, a PNG would be inflated twice: by the resource system, then by the PNG reader.
+void TestArtwork::shouldKeepTheStoredImagesUncompressed()
+{
+    QStringList images;
+    for (const QString& folder : {QStringLiteral(":/icons"), QStringLiteral(":/images")}) {
+        QDirIterator found(folder, {QStringLiteral("*.png")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (found.hasNext())
+            images.append(found.next());
+    }
+    QVERIFY(images.contains(QStringLiteral(":/icons/MAINICON-16.png")));
+    QVERIFY(images.contains(QStringLiteral(":/images/bulb@2x.png")));
+    for (const QString& image : std::as_const(images)) {
+        const QResource stored(image);
+        QVERIFY2(stored.compressionAlgorithm() == QResource::NoCompression, qPrintable(image));
+    }
 }
 
 int main(int argc, char* argv[])
