@@ -49,8 +49,8 @@ int area(const QSize& size)
 
 // An icon made from PNG files. The files are read with readArtwork(), and only when a pixmap is
 // first taken from them: at start, nothing but the window icon's sizes that the platform sends
-// to the window manager is decoded, and those when the first window is shown. The pick among the
-// files follows Qt's own engine (up to Qt 6.7), in two sets: the plain files, and their
+// to the window manager is decoded, and those when the first window is created. The pick among
+// the files follows Qt's own engine (up to Qt 6.7), in two sets: the plain files, and their
 // high-density twins ("name@2x.png"), which QIcon::addFile() adds when the screens need them.
 // Sizes are in device pixels.
 class ArtworkIconEngine : public QIconEngine {
@@ -117,7 +117,10 @@ public:
             return;
         const int scale = twinScale(fileName);
         auto source = std::make_shared<Source>();
-        source->fileName = fileName;
+        // Read later, when first drawn: a relative name must not depend on the folder then.
+        source->fileName = fileName.startsWith(QLatin1Char(':'))
+                               ? fileName
+                               : QFileInfo(fileName).absoluteFilePath();
         if (size.isValid())
             source->size = size * scale;
         add(Entry{std::move(source), scale > 1 ? Set::Dense : Set::Plain, mode, state});

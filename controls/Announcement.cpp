@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <chrono>
 
@@ -18,6 +19,10 @@ namespace {
 constexpr std::chrono::milliseconds AfterTheBurst{250};
 // The number of the control's latest message, on the control.
 constexpr char PendingProperty[] = "pulsoraAnnouncement";
+#else
+// The description a control had of its own (a list's unit note) while a message stands in its
+// place, given back when the message is withdrawn.
+constexpr char OwnDescriptionProperty[] = "pulsoraOwnDescription";
 #endif
 
 void tell(QWidget* control, const QString& message, Focus focus)
@@ -27,6 +32,8 @@ void tell(QWidget* control, const QString& message, Focus focus)
     QAccessibleAnnouncementEvent event(control, message);
     QAccessible::updateAccessibility(&event);
 #else
+    if (!control->property(OwnDescriptionProperty).isValid())
+        control->setProperty(OwnDescriptionProperty, control->accessibleDescription());
     control->setAccessibleDescription(message);
 #ifdef PULSORA_ATSPI_DESCRIPTION_EVENTS
     // Qt has told the change, without the text. A screen reader speaks it for the control that
@@ -67,7 +74,10 @@ void withdrawAnnouncement(QWidget* control)
 #ifdef PULSORA_ACCESSIBLE_ANNOUNCEMENTS
     control->setProperty(PendingProperty, control->property(PendingProperty).toInt() + 1);
 #else
-    if (!control->accessibleDescription().isEmpty())
-        control->setAccessibleDescription(QString());
+    const QVariant own = control->property(OwnDescriptionProperty);
+    control->setProperty(OwnDescriptionProperty, QVariant());
+    const QString restored = own.isValid() ? own.toString() : QString();
+    if (control->accessibleDescription() != restored)
+        control->setAccessibleDescription(restored);
 #endif
 }

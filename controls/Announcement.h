@@ -17,5 +17,6 @@ class QWidget;
 enum class Focus { Stays, Returns };
 void announce(QWidget* control, const QString& message, Focus focus = Focus::Stays);
 
-// Takes back what announce() left on the control, once it no longer holds.
+// Takes back what announce() left on the control, once it no longer holds; a description the
+// control had of its own comes back.
 void withdrawAnnouncement(QWidget* control);

@@ -58,7 +58,8 @@ void DropDownList::selectInPopup(int index)
     // events of a change of selection: Orca takes a row selected in a closed list's pop-up for
     // the user moving into that list. An assistive tool reading the selection still finds the
     // answer.
-    const QSignalBlocker quietAwayFromTheFocus(hasFocus() ? nullptr : selection);
+    const bool inUse = hasFocus() || view()->isVisible();
+    const QSignalBlocker quietAwayFromTheFocus(inUse ? nullptr : selection);
     if (!view()->isVisible())
         selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     if (item.isValid())

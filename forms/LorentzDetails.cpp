@@ -55,17 +55,30 @@ QWidget* LorentzDetails::firstControl() const
 
 void LorentzDetails::setIdealWeight(double heightCm, double idealKg)
 {
+    const QString before = ui->WeightMessage->text();
     m_heightRefused = false;
     m_heightCm = heightCm;
     m_idealKg = idealKg;
     showFigures();
+    tellNewMessage(before);
 }
 
 void LorentzDetails::refuseHeight()
 {
+    const QString before = ui->WeightMessage->text();
     m_heightRefused = true;
     m_heightCm.reset();
     showFigures();
+    tellNewMessage(before);
+}
+
+// A message that comes of the height (none worked out yet, a height no weight is compared
+// for) is told as it appears: no typing is under way that would make it stale.
+void LorentzDetails::tellNewMessage(const QString& before)
+{
+    const QString message = ui->WeightMessage->text();
+    if (!message.isEmpty() && message != before)
+        announce(ui->CurrentWeight, message);
 }
 
 void LorentzDetails::CurrentWeightEdited()

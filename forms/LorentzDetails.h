@@ -50,6 +50,7 @@ private:
     void showFigures();
     // Shows a line, or hides it when it has nothing to say.
     static void setLine(QLabel* line, const QString& text);
+    void tellNewMessage(const QString& before);
     void setMessage(const QString& message);
 
     std::unique_ptr<Ui::LorentzDetails> ui;

@@ -138,8 +138,10 @@ void TMainForm::Resetfields1Click()
     for (QComboBox* list : m_lists)
         list->setCurrentIndex(risk::NoAnswer);
     // The answers change away from the focus: a screen reader is told, on the control the menu
-    // gives the focus back to, and only until the focus moves on.
-    QTimer::singleShot(0, this, [this] {
+    // gives the focus back to, and only until the focus moves on. Before Qt 6.8 a screen reader
+    // that reads that control as the focus comes back may say it twice; told only with the
+    // focus, it could miss it, since the focus may be read before the message is in place.
+    afterTheMenuBar(this, [this] {
         QWidget* focused = QApplication::focusWidget();
         if (!focused || focused->window() != this)
             return;
@@ -183,8 +185,16 @@ void TMainForm::showFromTheMenuBar(ModalForm* form)
         form->showModal();
         return;
     }
+    afterTheMenuBar(form, [form] { form->showModal(); });
+}
+
+// The menu bar gives the focus back once the command it runs has returned: what needs the focus
+// where the user left it runs on the next turn of the event loop, as a handler, unless the
+// object it works on has gone by then.
+void TMainForm::afterTheMenuBar(QObject* subject, std::function<void()> handler)
+{
     QMetaObject::invokeMethod(
-        this, [form] { Application::runHandler([form] { form->showModal(); }); },
+        subject, [handler = std::move(handler)] { Application::runHandler(handler); },
         Qt::QueuedConnection);
 }
 

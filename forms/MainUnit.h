@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
 
 class ModalForm;
@@ -44,6 +45,7 @@ private:
     void offerTheMenuToTheKeyboard();
     void MenuKeyPress();
     void showFromTheMenuBar(ModalForm* form);
+    static void afterTheMenuBar(QObject* subject, std::function<void()> handler);
 
     std::unique_ptr<Ui::TMainForm> ui;
     const FormRefs& m_forms;

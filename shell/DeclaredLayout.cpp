@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QHash>
 #include <QLabel>
+#include <QList>
 #include <QSet>
 #include <QWidget>
 #include <fontconfig/fontconfig.h>
@@ -28,6 +29,29 @@ constexpr ClassicFace ClassicFaces[] = {
 // The families the layouts name, drawn by the face that the desktop's font configuration (the
 // user's own rules included) puts in their place. The first is the face of the whole program.
 constexpr QLatin1String DeclaredFamilies[] = {QLatin1String("Arial")};
+
+// The kinds of control a desktop's theme may give a font of their own, as Qt names them.
+constexpr const char* ThemedKinds[] = {"QMenu",
+                                       "QMenuBar",
+                                       "QMenuItem",
+                                       "QMessageBox",
+                                       "QLabel",
+                                       "QTipLabel",
+                                       "QStatusBar",
+                                       "QMdiSubWindowTitleBar",
+                                       "QDockWidgetTitle",
+                                       "QPushButton",
+                                       "QCheckBox",
+                                       "QRadioButton",
+                                       "QToolButton",
+                                       "QAbstractItemView",
+                                       "QListView",
+                                       "QHeaderView",
+                                       "QListBox",
+                                       "QComboMenuItem",
+                                       "QComboLineEdit",
+                                       "QSmallFont",
+                                       "QMiniFont"};
 
 // Each family the layouts name, with the face that draws it, written as fontconfig writes it:
 // Qt's font cache tells families apart by their spelling.
@@ -167,10 +191,21 @@ void useDeclaredFaces()
         return;
     // Controls that name no font of their own (an edit box's text, a tab bar, the menus, message
     // boxes) take the application's: in the desktop's size and style, but the program's face, so
-    // that none of them loads a face of its own.
+    // that none of them loads a face of its own. The desktop's fonts for kinds of control (a
+    // larger menu font, say) would be dropped by setting the application's: they are set again,
+    // in the program's face, each in its own size and style.
+    QList<std::pair<const char*, QFont>> kindFonts;
+    for (const char* kind : ThemedKinds) {
+        if (const QFont own = QApplication::font(kind); own != QApplication::font())
+            kindFonts.append({kind, own});
+    }
     QFont font = QApplication::font();
     font.setFamilies({programFace});
     QApplication::setFont(font);
+    for (auto& [kind, own] : kindFonts) {
+        own.setFamilies({programFace});
+        QApplication::setFont(own, kind);
+    }
 }
 
 void loadDeclaredLayout(QWidget* form, const std::function<void()>& setupUi)

@@ -11,7 +11,8 @@ import pyatspi
 from pyatspi import ROLE_COMBO_BOX, ROLE_MENU_BAR
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import MAIN, check, check_equal, descendants, keys, run_tests, scenario, wait_for
+from harness import (MAIN, ORACLE, check, check_equal, descendants, focus, keys, run_tests,
+                     scenario, wait_for)
 from test_accessibility import spoken_answer
 from test_result_details import Announcements, told
 
@@ -84,9 +85,12 @@ def test_reset_fields_from_the_keyboard_is_told(program):
         if row >= 0:
             lists = descendants(program.window(MAIN), ROLE_COMBO_BOX)
             check(lists[index][0].querySelection().selectChild(row), f"answer {index + 1} taken")
-    lists = descendants(program.window(MAIN), ROLE_COMBO_BOX)
-    wait_for("a list with the focus", lambda: any(focused(item) for item in lists))
-    before = next(item for item in lists if focused(item))
+    # The blood pressure's list has a description of its own, its unit note, which what it is
+    # told of the reset stands in for only until the focus moves on.
+    noted = next(i for i, question in enumerate(ORACLE["questions"]) if "unitNote" in question)
+    unit_note = ORACLE["questions"][noted]["unitNote"]
+    before = descendants(program.window(MAIN), ROLE_COMBO_BOX)[noted]
+    focus(before)
     announcements = Announcements()
 
     items = menu_bar_items(program)
@@ -100,6 +104,10 @@ def test_reset_fields_from_the_keyboard_is_told(program):
     wait_for(f"the focus back on {before.name!r}", lambda: focused(before))
     check_equal(wait_for("the reset told", lambda: told(announcements, before)),
                 ["Every answer is cleared."], "what a screen reader is told")
+
+    keys("Tab")
+    wait_for("the focus on the next list", lambda: not focused(before))
+    wait_for("the unit note back", lambda: before.description == unit_note)
     program.exit_through_menu()
 
 

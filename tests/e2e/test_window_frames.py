@@ -145,7 +145,7 @@ WINDOWS = [
 
 def test_title_bars_offer_what_each_window_declares(program):
     program.ready()
-    check_equal(window_manager().lower(), os.environ.get("WINDOW_MANAGER", "openbox"),
+    check_equal(window_manager().lower(), os.environ.get("PULSORA_E2E_WINDOW_MANAGER", "openbox"),
                 "the session's window manager")
     keeps = OPENBOX_KEEPS if window_manager() == "Openbox" else set()
     seen = {}

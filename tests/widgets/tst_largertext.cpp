@@ -11,6 +11,7 @@
 #include "app/WindowSet.h"
 #include "forms/LorentzUnit.h"
 #include "forms/ResultUnit.h"
+#include "shell/ModalForm.h"
 #include "translations/Language.h"
 
 #include <QApplication>
@@ -77,12 +78,14 @@ QStringList faultsOf(QWidget* window, const QString& view)
     return found;
 }
 
-// Shows a window where the program opens it: a modal window in the middle of the screen, the
-// others where they stand.
+// Shows a window where the program opens it: a modal window in the middle of the screen, as
+// ModalForm::showModal() puts it, the others where they stand.
 void showOnScreen(QWidget* window)
 {
-    const QRect area = window->screen()->availableGeometry();
-    window->move(area.center() - window->rect().center());
+    if (qobject_cast<ModalForm*>(window)) {
+        const QRect area = window->screen()->availableGeometry();
+        window->move(area.center() - window->rect().center());
+    }
     window->show();
 }
 
@@ -109,7 +112,8 @@ void TestLargerText::shouldKeepEveryTextWholeAndEveryWindowOnTheScreen()
     QFETCH(QString, language);
     const WindowsIn in(language);
     const FormRefs& forms = in.windows->forms();
-    QVERIFY(QGuiApplication::primaryScreen()->devicePixelRatio() > 1.0);
+    QVERIFY2(QGuiApplication::primaryScreen()->devicePixelRatio() > 1.0,
+              "run with SCREEN_DPI above 96 or QT_SCALE_FACTOR above 1, as ctest does");
 
     QStringList found;
     for (QWidget* window : in.windows->windows()) {

@@ -7,8 +7,10 @@
 #include "forms/ResultUnit.h"
 #include "forms/RuleUnit.h"
 #include "shell/Application.h"
+#include "shell/DeclaredLayout.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -80,6 +82,7 @@ private Q_SLOTS:
     void shouldGiveControlsCreatedLaterTheProgramsFace_data();
     void shouldGiveControlsCreatedLaterTheProgramsFace();
     void shouldLoadNoFaceButTheProgramsUpToTheFirstShowing();
+    void shouldKeepTheDesktopsFontOfAKindOfControlInTheProgramsFace();
 };
 
 void TestWindowSet::shouldCreateTheSevenWindowsMainFirst()
@@ -155,7 +158,8 @@ void TestWindowSet::shouldGiveControlsCreatedLaterTheProgramsFace()
     QCOMPARE(widget->font().families(), QStringList{face});
     QCOMPARE(QFontInfo(widget->font()).family(), face);
     // In the desktop's size: only the family is the program's.
-    QCOMPARE(widget->font().pointSizeF(), QFont().pointSizeF());
+    QCOMPARE(widget->font().pointSizeF(),
+             QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSizeF());
 }
 
 void TestWindowSet::shouldLoadNoFaceButTheProgramsUpToTheFirstShowing()
@@ -175,6 +179,34 @@ void TestWindowSet::shouldLoadNoFaceButTheProgramsUpToTheFirstShowing()
     QVERIFY(!faceFiles.isEmpty());
     for (const QString& file : loaded)
         QVERIFY2(faceFiles.contains(file), qPrintable(file));
+}
+
+// A desktop's theme gives some kinds of control a font of their own (a larger menu font, for
+// one); setting the application's font would drop it.
+void TestWindowSet::shouldKeepTheDesktopsFontOfAKindOfControlInTheProgramsFace()
+{
+    QFont menuFont(QStringLiteral("Serif"));
+    menuFont.setPointSizeF(17.0);
+    menuFont.setItalic(true);
+    QApplication::setFont(menuFont, "QMenu");
+
+    useDeclaredFaces();
+    const QFont kept = QApplication::font("QMenu");
+    const QFont general = QApplication::font();
+    QMenu menu(QStringLiteral("Program"));
+    // A widget takes the font of its kind when it is polished.
+    menu.ensurePolished();
+    const QFont ofAMenu = menu.font();
+    // Setting the application's font alone again drops the kinds' fonts for the tests after.
+    QApplication::setFont(general);
+
+    const QString face = programFace();
+    QCOMPARE(kept.families(), QStringList{face});
+    QCOMPARE(kept.pointSizeF(), 17.0);
+    QVERIFY(kept.italic());
+    QCOMPARE(ofAMenu.pointSizeF(), 17.0);
+    QCOMPARE(QFontInfo(ofAMenu).family(), face);
+    QVERIFY(general.pointSizeF() != 17.0);
 }
 
 int main(int argc, char* argv[])
