@@ -113,7 +113,7 @@ void TestLargerText::shouldKeepEveryTextWholeAndEveryWindowOnTheScreen()
     const WindowsIn in(language);
     const FormRefs& forms = in.windows->forms();
     QVERIFY2(QGuiApplication::primaryScreen()->devicePixelRatio() > 1.0,
-              "run with SCREEN_DPI above 96 or QT_SCALE_FACTOR above 1, as ctest does");
+             "run with SCREEN_DPI above 96 or QT_SCALE_FACTOR above 1, as ctest does");
 
     QStringList found;
     for (QWidget* window : in.windows->windows()) {
