@@ -114,6 +114,11 @@ void DropDownList::showPopup()
         m_heightInPopup = m_itemHeight;
     }
     keepPopupInStep();
+    // A closed pop-up has no current row (see selectInPopup()); it opens on the answer. Qt 6.4
+    // sets that row itself as it opens the pop-up; later versions keep the row the list had.
+    const QModelIndex answer = model()->index(currentIndex(), modelColumn(), rootModelIndex());
+    if (answer.isValid())
+        view()->selectionModel()->setCurrentIndex(answer, QItemSelectionModel::NoUpdate);
     QComboBox::showPopup();
 }
 
