@@ -8,6 +8,7 @@
 #include "RectText.h"
 #include "ResultFormControls.h"
 #include "TextFit.h"
+#include "WindowsIn.h"
 #include "app/WindowSet.h"
 #include "forms/LorentzUnit.h"
 #include "forms/ResultUnit.h"
@@ -38,32 +39,6 @@ QByteArray platformConfiguration(int logicalDpi)
     return QJsonDocument(QJsonObject{{"screens", QJsonArray{screen}}, {"windowFrameMargins", true}})
         .toJson();
 }
-
-// The program's windows in one language, filled in as after a test with one question left open
-// (for the longer caption of the Details button) and a computed weight.
-struct WindowsIn {
-    explicit WindowsIn(const QString& language)
-    {
-        QLocale::setDefault(QLocale(language));
-        installTranslations({language});
-        windows = std::make_unique<WindowSet>(WindowSet::Splash::Skipped);
-        fillEveryText(windows->forms(), {3, 2, 0, 2, 0, 1, 2, 1, -1});
-    }
-
-    ~WindowsIn()
-    {
-        windows.reset();
-        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-        QLocale::setDefault(QLocale::c());
-    }
-    WindowsIn(const WindowsIn&) = delete;
-    WindowsIn& operator=(const WindowsIn&) = delete;
-
-    std::unique_ptr<WindowSet> windows;
-};
 
 // What of a shown window is cut or off the screen, each entry named after the view.
 QStringList faultsOf(QWidget* window, const QString& view)
@@ -110,7 +85,7 @@ void TestLargerText::shouldKeepEveryTextWholeAndEveryWindowOnTheScreen_data()
 void TestLargerText::shouldKeepEveryTextWholeAndEveryWindowOnTheScreen()
 {
     QFETCH(QString, language);
-    const WindowsIn in(language);
+    const WindowsIn in({language});
     const FormRefs& forms = in.windows->forms();
     QVERIFY2(QGuiApplication::primaryScreen()->devicePixelRatio() > 1.0,
              "run with SCREEN_DPI above 96 or QT_SCALE_FACTOR above 1, as ctest does");
