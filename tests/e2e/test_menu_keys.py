@@ -102,7 +102,7 @@ def test_reset_fields_from_the_keyboard_is_told(program):
         spoken_answer(item) == "not answered"
         for item in descendants(program.window(MAIN), ROLE_COMBO_BOX)))
     wait_for(f"the focus back on {before.name!r}", lambda: focused(before))
-    check_equal(wait_for("the reset told", lambda: told(announcements, before)),
+    check_equal(wait_for("the reset told", lambda: told(announcements, before, unit_note)),
                 ["Every answer is cleared."], "what a screen reader is told")
 
     keys("Tab")

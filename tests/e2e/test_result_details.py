@@ -151,17 +151,17 @@ class Announcements:
 ANNOUNCES = os.environ.get("PULSORA_ACCESSIBLE_ANNOUNCEMENTS") == "ON"
 
 
-def told(announcements, control):
+def told(announcements, control, own=""):
     """What a screen reader was told, in the one way this build tells it: every announcement
-    (Qt 6.8), with no description left on the control; or the description of the control with
-    the focus (before), with nothing announced."""
+    (Qt 6.8), with the control's description its own (own); or the description of the control
+    with the focus (before), with nothing announced."""
     announced = announcements.poll()
     described = control.description
     if ANNOUNCES:
-        check_equal(described, "", f"the description of {control.name!r}")
+        check_equal(described, own, f"the description of {control.name!r}")
         return list(announced)
     check_equal(announced, [], "announcements")
-    return [described] if described else []
+    return [described] if described and described != own else []
 
 
 def showing_alerts(program):
