@@ -196,7 +196,8 @@ void TestWindowSet::shouldKeepTheDesktopsFontOfAKindOfControlInTheProgramsFace()
     QMenu menu(QStringLiteral("Program"));
     // A widget takes the font of its kind when it is polished.
     menu.ensurePolished();
-    const QFont ofAMenu = menu.font();
+    // A copy: the menu's font changes with the application's, which is set again below.
+    const QFont ofAMenu = menu.font(); // NOLINT(performance-unnecessary-copy-initialization)
     // Setting the application's font alone again drops the kinds' fonts for the tests after.
     QApplication::setFont(general);
 
