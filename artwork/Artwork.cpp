@@ -1,7 +1,11 @@
 #include "artwork/Artwork.h"
 
+#include "artwork/PixelFile.h"
+
+#include <QByteArrayView>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QResource>
 
 namespace {
 
@@ -11,10 +15,46 @@ void nameFormat(QImageReader& reader, const QString& path)
     reader.setAutoDetectImageFormat(false);
 }
 
+// The pixels the build keeps beside an image of the resources, or nothing.
+QByteArrayView storedPixels(const QString& path)
+{
+    if (!path.startsWith(QLatin1String(":/")))
+        return {};
+    const QResource stored(path + QLatin1String(PixelsSuffix));
+    if (!stored.isValid() || stored.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return {reinterpret_cast<const char*>(stored.data()), stored.size()};
+}
+
+// The image reader's rule: "name@2x.png" holds a picture for twice the density.
+void giveTwinRatio(QImage& image, const QString& path)
+{
+    static const bool twinsIgnored =
+        !qEnvironmentVariableIsEmpty("QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING");
+    if (!twinsIgnored)
+        image.setDevicePixelRatio(twinScale(path));
+}
+
 } // namespace
+
+int twinScale(const QString& fileName)
+{
+    const QString base = QFileInfo(fileName).baseName();
+    if (base.size() < 3 || base.at(base.size() - 3) != QLatin1Char('@') ||
+        base.at(base.size() - 1) != QLatin1Char('x'))
+        return 1;
+    const int scale = base.at(base.size() - 2).digitValue();
+    return scale >= 2 ? scale : 1;
+}
 
 QImage readArtwork(const QString& path, const QSize& scaledSize)
 {
+    if (scaledSize.isEmpty()) {
+        if (QImage image = fromPixelFile(storedPixels(path)); !image.isNull()) {
+            giveTwinRatio(image, path);
+            return image;
+        }
+    }
     QImageReader reader(path);
     nameFormat(reader, path);
     if (!scaledSize.isEmpty())
@@ -24,6 +64,8 @@ QImage readArtwork(const QString& path, const QSize& scaledSize)
 
 QSize readArtworkSize(const QString& path)
 {
+    if (const QSize stored = pixelFileSize(storedPixels(path)); !stored.isEmpty())
+        return stored;
     QImageReader reader(path);
     nameFormat(reader, path);
     const QSize size = reader.size();

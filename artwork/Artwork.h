@@ -7,6 +7,11 @@
 // The program's images are read with the format their file name gives. Left to itself, Qt's
 // image reader asks every installed image-format plugin whether it can read a file, which loads
 // them all (SVG with its library, JPEG, GIF, ICO...) the first time any image is read.
+//
+// An image of the resources that the build keeps as pixels too (PixelFile.h, under its name and
+// PixelsSuffix) is read from those, with no decoder: the same image, at a copy's cost.
+
+inline constexpr const char* PixelsSuffix = ".pixels";
 
 // The image in the file, scaled to scaledSize unless that is empty; a null image when the file
 // cannot be read.
@@ -15,3 +20,7 @@ QImage readArtwork(const QString& path, const QSize& scaledSize = {});
 // The size of the image in the file, read from its header without decoding the pixels; an empty
 // size when the file cannot be read.
 QSize readArtworkSize(const QString& path);
+
+// 2 for "name@2x.png" and the like, 1 for a plain file: the rule by which the image reader gives
+// an image its device pixel ratio.
+int twinScale(const QString& fileName);

@@ -30,18 +30,6 @@ struct Source {
     bool unreadable = false;
 };
 
-// 2 for "name@2x.png" and the like, 1 for a plain file: the rule by which QImageReader gives an
-// image its device pixel ratio.
-int twinScale(const QString& fileName)
-{
-    const QString base = QFileInfo(fileName).baseName();
-    if (base.size() < 3 || base.at(base.size() - 3) != QLatin1Char('@') ||
-        base.at(base.size() - 1) != QLatin1Char('x'))
-        return 1;
-    const int scale = base.at(base.size() - 2).digitValue();
-    return scale >= 2 ? scale : 1;
-}
-
 int area(const QSize& size)
 {
     return size.width() * size.height();

@@ -1,11 +1,14 @@
 #include "artwork/Artwork.h"
 #include "artwork/ArtworkIcons.h"
+#include "artwork/PixelFile.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QResource>
@@ -144,6 +147,7 @@ private Q_SLOTS:
     void shouldReadAFileOnlyWhenItsPixmapIsFirstTaken_data();
     void shouldReadAFileOnlyWhenItsPixmapIsFirstTaken();
     void shouldKeepTheStoredImagesUncompressed();
+    void shouldReadEachStoredImageFromItsPixelsAsTheDecoderWould();
 
 private:
     bool m_ownIconEngine = false;
@@ -362,6 +366,47 @@ void TestArtwork::shouldKeepTheStoredImagesUncompressed()
     for (const QString& image : std::as_const(images)) {
         const QResource stored(image);
         QVERIFY2(stored.compressionAlgorithm() == QResource::NoCompression, qPrintable(image));
+    }
+}
+
+// What the first showing reads (the window icon's sizes, the calculate button's glyph, the link
+// cursor) is read from the pixels the build keeps of it, and gives the image that decoding the
+// file gives: the same pixels, format, colours, resolution and ratio.
+void TestArtwork::shouldReadEachStoredImageFromItsPixelsAsTheDecoderWould()
+{
+    QStringList kept;
+    for (const QString& folder :
+         {QStringLiteral(":/icons"), QStringLiteral(":/images"), QStringLiteral(":/cursors")}) {
+        QDirIterator found(folder, {QStringLiteral("*.png"), QStringLiteral("*.xbm")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (found.hasNext()) {
+            const QString path = found.next();
+            if (QResource(path + QLatin1String(PixelsSuffix)).isValid())
+                kept.append(path);
+        }
+    }
+    for (const char* readAtStart :
+         {":/icons/MAINICON-16.png", ":/icons/MAINICON-32.png", ":/icons/MAINICON-48.png",
+          ":/icons/MAINICON-64.png", ":/images/bulb.png", ":/cursors/URLCURSOR_1.xbm",
+          ":/cursors/URLCURSOR_1_mask.xbm"})
+        QVERIFY2(kept.contains(QLatin1String(readAtStart)), readAtStart);
+    for (const QString& path : std::as_const(kept)) {
+        const QResource pixels(path + QLatin1String(PixelsSuffix));
+        QVERIFY2(pixels.compressionAlgorithm() == QResource::NoCompression, qPrintable(path));
+        QVERIFY2(!fromPixelFile(pixels.uncompressedData()).isNull(), qPrintable(path));
+
+        QImageReader reader(path);
+        reader.setFormat(QFileInfo(path).suffix().toLatin1());
+        const QImage decoded = reader.read();
+        QVERIFY2(!decoded.isNull(), qPrintable(path));
+        const QImage image = readArtwork(path);
+        QVERIFY2(image == decoded, qPrintable(path));
+        QCOMPARE(image.format(), decoded.format());
+        QCOMPARE(image.colorTable(), decoded.colorTable());
+        QCOMPARE(image.devicePixelRatio(), decoded.devicePixelRatio());
+        QCOMPARE(image.dotsPerMeterX(), decoded.dotsPerMeterX());
+        QCOMPARE(image.dotsPerMeterY(), decoded.dotsPerMeterY());
+        QCOMPARE(readArtworkSize(path), decoded.size());
     }
 }
 

@@ -1,0 +1,46 @@
+// Keeps an image as its decoded pixels: artwork-pixels IN OUT. Used by the build, so that the
+// program reads its icons and cursors without a decoder (artwork/PixelFile.h). The image is read
+// as the program's reader reads it, with the format its name gives.
+
+#include "artwork/PixelFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QTextStream>
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 3) {
+        QTextStream(stderr) << "usage: artwork-pixels IN OUT" << Qt::endl;
+        return 2;
+    }
+    const QString& in = arguments.at(1);
+    QImageReader reader(in);
+    reader.setFormat(QFileInfo(in).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    // The program gives a twin its ratio from its own name.
+    image.setDevicePixelRatio(1.0);
+    const QByteArray pixels = pixelFile(image);
+    // Read back as the program will: a file that does not give the same image is not kept.
+    const QImage kept = fromPixelFile(pixels);
+    if (image.isNull() || kept != image || kept.dotsPerMeterX() != image.dotsPerMeterX() ||
+        kept.dotsPerMeterY() != image.dotsPerMeterY()) {
+        QTextStream(stderr) << "artwork-pixels: " << in << ": "
+                            << (image.isNull() ? reader.errorString()
+                                               : QStringLiteral("cannot be kept as pixels"))
+                            << Qt::endl;
+        return 1;
+    }
+    QFile out(arguments.at(2));
+    if (!out.open(QIODevice::WriteOnly) || out.write(pixels) != pixels.size()) {
+        QTextStream(stderr) << "artwork-pixels: " << out.fileName() << ": " << out.errorString()
+                            << Qt::endl;
+        return 1;
+    }
+    return 0;
+}
