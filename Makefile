@@ -93,7 +93,7 @@ package-check: package
 # Each libFuzzer target for FUZZ_SECONDS, from its seed corpus in tests/fuzz/corpus/. New inputs
 # go to build-fuzz/corpus/, never into the tree.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := number_text address
+FUZZ_TARGETS := number_text address pixel_file
 .PHONY: fuzz
 fuzz:
 	@scripts/install-deps.sh build fuzz
