@@ -163,6 +163,18 @@ QString DropDownList::spokenAnswer() const
     return tr("not answered");
 }
 
+// Qt chooses a list's first row as its rows are added, unless the list has a text to show for no
+// answer, and Qt 6.8 builds a list's pop-up whenever its row changes: choosing the first row and
+// then none would build the pop-up of every list of the questionnaire at start. A blank text for
+// no answer (what a list without one shows anyway) keeps the list unanswered from the first row
+// on.
+void DropDownList::fillUnanswered(const QStringList& options)
+{
+    setPlaceholderText(QStringLiteral(" "));
+    clear();
+    addItems(options);
+}
+
 bool DropDownList::chooseRow(int row)
 {
     if (row < 0 || row >= count())

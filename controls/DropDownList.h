@@ -26,6 +26,9 @@ public:
     // What a screen reader says for the list's answer: the answer, or that there is none yet.
     QString spokenAnswer() const;
 
+    // Fills the list with the options and no answer chosen, as it shows with none.
+    void fillUnanswered(const QStringList& options);
+
     // Chooses a row as the user would; false when there is no such row.
     bool chooseRow(int row);
     // The accessible object of the pop-up list, which is built if it is not yet: only assistive

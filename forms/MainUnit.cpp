@@ -1,6 +1,7 @@
 #include "forms/MainUnit.h"
 
 #include "controls/Announcement.h"
+#include "controls/DropDownList.h"
 #include "forms/InfoUnit.h"
 #include "forms/IntroUnit.h"
 #include "forms/LorentzUnit.h"
@@ -102,13 +103,14 @@ void TMainForm::fillQuestionnaire()
     const QList<QLabel*> labels = ui->ClientArea->findChildren<QLabel*>();
     for (std::size_t i = 0; i < questions.size(); ++i) {
         const risk::Question& question = questions[i];
-        QComboBox* list = m_lists[i];
+        DropDownList* list = m_lists[i];
         if (list->objectName() != fromTable(question.listName))
             qFatal("The questionnaire's list %zu is %s in the window and %s in the table", i + 1,
                    qPrintable(list->objectName()), qPrintable(fromTable(question.listName)));
+        QStringList options;
         for (const risk::Option& option : question.options)
-            list->addItem(risktext::option(option));
-        list->setCurrentIndex(risk::NoAnswer);
+            options.append(risktext::option(option));
+        list->fillUnanswered(options);
         // The items keep their short texts; the unit they leave out is given on demand.
         if (const QString unit = risktext::unitNote(question); !unit.isEmpty()) {
             list->setToolTip(unit);

@@ -10,7 +10,7 @@
 
 class ModalForm;
 
-class QComboBox;
+class DropDownList;
 class QTimer;
 
 namespace Ui {
@@ -49,7 +49,7 @@ private:
 
     std::unique_ptr<Ui::TMainForm> ui;
     const FormRefs& m_forms;
-    std::array<QComboBox*, risk::QuestionCount> m_lists{};
+    std::array<DropDownList*, risk::QuestionCount> m_lists{};
     // Takes back what a screen reader was told of a reset once the focus moves on.
     QMetaObject::Connection m_resetToldUntilFocusMoves;
     // Shows the splash window once, half a second after the main loop starts.

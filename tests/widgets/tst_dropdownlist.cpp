@@ -5,6 +5,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
@@ -120,6 +121,7 @@ private Q_SLOTS:
     void shouldKeepTheAnswerAndThePopupSelectionTogether();
     void shouldTellTheSelectionOnlyWhereTheFocusIs_data();
     void shouldTellTheSelectionOnlyWhereTheFocusIs();
+    void shouldBeFilledUnansweredWithoutItsPopup();
 };
 
 void TestDropDownList::shouldOpenInTheListsFont_data()
@@ -356,6 +358,38 @@ void TestDropDownList::shouldTellTheSelectionOnlyWhereTheFocusIs()
     const QModelIndexList selected = fixture.list->view()->selectionModel()->selectedIndexes();
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.first().row(), 2);
+}
+
+// A list filled unanswered has no answer and no pop-up until it opens, and looks as a list left
+// without an answer does, before an answer and after it is taken back.
+void TestDropDownList::shouldBeFilledUnansweredWithoutItsPopup()
+{
+    const QStringList options{QStringLiteral("one"), QStringLiteral("two")};
+    QWidget window;
+    window.resize(300, 60);
+    auto* filled = new DropDownList(&window);
+    filled->setGeometry(10, 10, 120, 23);
+    auto* unanswered = new DropDownList(&window);
+    unanswered->setGeometry(150, 10, 120, 23);
+    filled->fillUnanswered(options);
+    unanswered->addItems(options);
+    unanswered->setCurrentIndex(-1);
+
+    QCOMPARE(filled->currentIndex(), -1);
+    QCOMPARE(filled->count(), 2);
+    QCOMPARE(filled->currentText(), QString());
+    QVERIFY(!filled->findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!filled->findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly));
+    QCOMPARE(filled->grab().toImage(), unanswered->grab().toImage());
+
+    for (DropDownList* list : {filled, unanswered})
+        list->setCurrentIndex(1);
+    QCOMPARE(filled->grab().toImage(), unanswered->grab().toImage());
+    for (DropDownList* list : {filled, unanswered})
+        list->setCurrentIndex(-1);
+    QCOMPARE(filled->grab().toImage(), unanswered->grab().toImage());
 }
 
 QTEST_MAIN(TestDropDownList)
