@@ -1,6 +1,6 @@
 // Keeps an image as its decoded pixels: artwork-pixels IN OUT. Used by the build, so that the
-// program reads its icons and cursors without a decoder (artwork/PixelFile.h). The image is read
-// as the program's reader reads it, with the format its name gives.
+// program reads the images it shows at start without a decoder (artwork/PixelFile.h). The image
+// is read as the program's reader reads it, with the format its name gives.
 
 #include "artwork/PixelFile.h"
 
@@ -9,6 +9,16 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QTextStream>
+
+namespace {
+
+// The formats whose files carry no resolution: their reader gives the image the screen's.
+bool givesResolution(const QByteArray& format)
+{
+    return !QByteArrayList{"xbm", "xpm", "pbm", "pgm", "ppm"}.contains(format.toLower());
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -25,11 +35,14 @@ int main(int argc, char* argv[])
     QImage image = reader.read();
     // The program gives a twin its ratio from its own name.
     image.setDevicePixelRatio(1.0);
-    const QByteArray pixels = pixelFile(image);
+    const bool resolution = givesResolution(reader.format());
+    const QByteArray pixels =
+        pixelFile(image, resolution ? Resolution::Given : Resolution::LeftToTheScreen);
     // Read back as the program will: a file that does not give the same image is not kept.
     const QImage kept = fromPixelFile(pixels);
-    if (image.isNull() || kept != image || kept.dotsPerMeterX() != image.dotsPerMeterX() ||
-        kept.dotsPerMeterY() != image.dotsPerMeterY()) {
+    const bool sameResolution = !resolution || (kept.dotsPerMeterX() == image.dotsPerMeterX() &&
+                                                kept.dotsPerMeterY() == image.dotsPerMeterY());
+    if (image.isNull() || kept != image || !sameResolution) {
         QTextStream(stderr) << "artwork-pixels: " << in << ": "
                             << (image.isNull() ? reader.errorString()
                                                : QStringLiteral("cannot be kept as pixels"))

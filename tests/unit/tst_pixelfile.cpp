@@ -9,12 +9,13 @@ namespace {
 QImage sample(QImage::Format format)
 {
     QImage image(5, 3, format);
-    if (image.colorCount() == 0 && format == QImage::Format_MonoLSB)
+    const bool indexed = format == QImage::Format_MonoLSB || format == QImage::Format_Indexed8;
+    if (indexed)
         image.setColorTable({qRgb(0, 0, 0), qRgba(255, 255, 255, 0)});
     image.fill(0);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (format == QImage::Format_MonoLSB)
+            if (indexed)
                 image.setPixel(x, y, (x + y) % 2);
             else
                 image.setPixelColor(x, y, QColor(40 * x, 80 * y, 200, 50 + 40 * x));
@@ -32,6 +33,8 @@ QByteArray withField(QByteArray file, int offset, quint32 value)
     return file;
 }
 
+constexpr int HeaderBytes = 36;
+
 } // namespace
 
 class TestPixelFile : public QObject {
@@ -43,6 +46,7 @@ private Q_SLOTS:
     void shouldRefuseWhatIsNotOneOfItsFiles_data();
     void shouldRefuseWhatIsNotOneOfItsFiles();
     void shouldKeepNoImageItCannotGiveBack();
+    void shouldLeaveTheResolutionToTheScreenWhereTheFileGaveNone();
 };
 
 void TestPixelFile::shouldGiveBackTheImageItKeeps_data()
@@ -51,6 +55,7 @@ void TestPixelFile::shouldGiveBackTheImageItKeeps_data()
     QTest::newRow("with alpha, as a PNG is read") << sample(QImage::Format_ARGB32);
     QTest::newRow("premultiplied") << sample(QImage::Format_ARGB32_Premultiplied);
     QTest::newRow("two colours, as an XBM is read") << sample(QImage::Format_MonoLSB);
+    QTest::newRow("a colour table of bytes") << sample(QImage::Format_Indexed8);
 }
 
 void TestPixelFile::shouldGiveBackTheImageItKeeps()
@@ -80,8 +85,19 @@ void TestPixelFile::shouldRefuseWhatIsNotOneOfItsFiles_data()
     QTest::newRow("no width") << withField(file, 12, 0);
     QTest::newRow("a negative height") << withField(file, 16, quint32(-3));
     QTest::newRow("a side larger than any artwork") << withField(file, 12, 100000);
-    QTest::newRow("no resolution") << withField(file, 28, 0);
-    QTest::newRow("rows of another length") << withField(file, 20, 24);
+    QTest::newRow("a negative resolution") << withField(file, 28, quint32(-1));
+    QTest::newRow("a resolution across only") << withField(file, 28, 0);
+    // Each of these holds as many bytes as its header asks for: 4 more on each of 3 rows, or 2
+    // colours of 4 bytes more or fewer.
+    constexpr qsizetype RowsLonger = 12;
+    constexpr qsizetype TwoColours = 8;
+    QTest::newRow("rows of another length")
+        << withField(file, 20, 24).append(QByteArray(RowsLonger, '\0'));
+    const QByteArray indexed = pixelFile(sample(QImage::Format_Indexed8));
+    QTest::newRow("an indexed image without colours")
+        << withField(indexed, 32, 0).remove(HeaderBytes, TwoColours);
+    QTest::newRow("colours for an image that indexes none")
+        << withField(file, 32, 2).insert(HeaderBytes, QByteArray(TwoColours, '\0'));
     QTest::newRow("a colour table longer than any") << withField(mono, 32, 100000);
     QTest::newRow("one byte short") << file.chopped(1);
     QTest::newRow("one byte more") << QByteArray(file).append('\0');
@@ -91,6 +107,7 @@ void TestPixelFile::shouldRefuseWhatIsNotOneOfItsFiles()
 {
     QFETCH(QByteArray, data);
     QVERIFY(fromPixelFile(data).isNull());
+    QVERIFY(pixelFileSize(data).isEmpty());
 }
 
 void TestPixelFile::shouldKeepNoImageItCannotGiveBack()
@@ -102,6 +119,17 @@ void TestPixelFile::shouldKeepNoImageItCannotGiveBack()
     QImage inColourSpace = sample(QImage::Format_ARGB32);
     inColourSpace.setColorSpace(QColorSpace::SRgb);
     QVERIFY(pixelFile(inColourSpace).isEmpty());
+}
+
+void TestPixelFile::shouldLeaveTheResolutionToTheScreenWhereTheFileGaveNone()
+{
+    const QImage image = sample(QImage::Format_MonoLSB);
+    const QImage fresh(image.size(), image.format());
+    const QImage kept = fromPixelFile(pixelFile(image, Resolution::LeftToTheScreen));
+    QCOMPARE(kept, image);
+    QCOMPARE(kept.dotsPerMeterX(), fresh.dotsPerMeterX());
+    QCOMPARE(kept.dotsPerMeterY(), fresh.dotsPerMeterY());
+    QVERIFY(kept.dotsPerMeterY() != image.dotsPerMeterY()); // the sample's own is not the default
 }
 
 QTEST_GUILESS_MAIN(TestPixelFile)

@@ -148,6 +148,7 @@ private Q_SLOTS:
     void shouldReadAFileOnlyWhenItsPixmapIsFirstTaken();
     void shouldKeepTheStoredImagesUncompressed();
     void shouldReadEachStoredImageFromItsPixelsAsTheDecoderWould();
+    void shouldReadTheKeptPixelsInPlaceOfTheFile();
 
 private:
     bool m_ownIconEngine = false;
@@ -369,9 +370,10 @@ void TestArtwork::shouldKeepTheStoredImagesUncompressed()
     }
 }
 
-// What the first showing reads (the window icon's sizes, the calculate button's glyph, the link
-// cursor) is read from the pixels the build keeps of it, and gives the image that decoding the
-// file gives: the same pixels, format, colours, resolution and ratio.
+// What the first showing reads (the link cursor; where the program's icon engine reads the icons,
+// the window icon's sizes and the calculate button's glyph) is read from the pixels the build
+// keeps of it, and gives the image that decoding the file gives: the same pixels, format,
+// colours, resolution and ratio.
 void TestArtwork::shouldReadEachStoredImageFromItsPixelsAsTheDecoderWould()
 {
     QStringList kept;
@@ -385,16 +387,18 @@ void TestArtwork::shouldReadEachStoredImageFromItsPixelsAsTheDecoderWould()
                 kept.append(path);
         }
     }
-    for (const char* readAtStart :
-         {":/icons/MAINICON-16.png", ":/icons/MAINICON-32.png", ":/icons/MAINICON-48.png",
-          ":/icons/MAINICON-64.png", ":/images/bulb.png", ":/cursors/URLCURSOR_1.xbm",
-          ":/cursors/URLCURSOR_1_mask.xbm"})
-        QVERIFY2(kept.contains(QLatin1String(readAtStart)), readAtStart);
+    QStringList readAtStart{QStringLiteral(":/cursors/URLCURSOR_1.xbm"),
+                            QStringLiteral(":/cursors/URLCURSOR_1_mask.xbm")};
+    if (m_ownIconEngine) {
+        for (const char* icon :
+             {":/icons/MAINICON-16.png", ":/icons/MAINICON-32.png", ":/icons/MAINICON-48.png",
+              ":/icons/MAINICON-64.png", ":/images/bulb.png"})
+            readAtStart.append(QLatin1String(icon));
+    }
+    std::sort(kept.begin(), kept.end());
+    std::sort(readAtStart.begin(), readAtStart.end());
+    QCOMPARE(kept, readAtStart);
     for (const QString& path : std::as_const(kept)) {
-        const QResource pixels(path + QLatin1String(PixelsSuffix));
-        QVERIFY2(pixels.compressionAlgorithm() == QResource::NoCompression, qPrintable(path));
-        QVERIFY2(!fromPixelFile(pixels.uncompressedData()).isNull(), qPrintable(path));
-
         QImageReader reader(path);
         reader.setFormat(QFileInfo(path).suffix().toLatin1());
         const QImage decoded = reader.read();
@@ -408,6 +412,17 @@ void TestArtwork::shouldReadEachStoredImageFromItsPixelsAsTheDecoderWould()
         QCOMPARE(image.dotsPerMeterY(), decoded.dotsPerMeterY());
         QCOMPARE(readArtworkSize(path), decoded.size());
     }
+}
+
+// A file kept with pixels is read from them: here the file itself is not an image at all.
+void TestArtwork::shouldReadTheKeptPixelsInPlaceOfTheFile()
+{
+    QVERIFY(readArtwork(QStringLiteral(":/proof/alone.xbm")).isNull());
+    QVERIFY(readArtworkSize(QStringLiteral(":/proof/alone.xbm")).isEmpty());
+    const QImage cursor = readArtwork(QStringLiteral(":/cursors/URLCURSOR_1.xbm"));
+    QVERIFY(!cursor.isNull());
+    QCOMPARE(readArtwork(QStringLiteral(":/proof/kept.xbm")), cursor);
+    QCOMPARE(readArtworkSize(QStringLiteral(":/proof/kept.xbm")), cursor.size());
 }
 
 int main(int argc, char* argv[])

@@ -371,7 +371,10 @@ void TestDropDownList::shouldBeFilledUnansweredWithoutItsPopup()
     filled->setGeometry(10, 10, 120, 23);
     auto* unanswered = new DropDownList(&window);
     unanswered->setGeometry(150, 10, 120, 23);
+    // No row is chosen on the way: Qt 6.8 would build the pop-up for each change of row.
+    const QSignalSpy rowChanges(filled, &QComboBox::currentIndexChanged);
     filled->fillUnanswered(options);
+    QCOMPARE(rowChanges.count(), 0);
     unanswered->addItems(options);
     unanswered->setCurrentIndex(-1);
 
