@@ -8,9 +8,8 @@
 #include <functional>
 #include <memory>
 
-class ModalForm;
-
 class DropDownList;
+class ModalForm;
 class QTimer;
 
 namespace Ui {
