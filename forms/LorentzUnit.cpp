@@ -3,13 +3,11 @@
 #include "forms/LorentzDetails.h"
 #include "shell/DeclaredLayout.h"
 #include "shell/Handlers.h"
+#include "shell/OnScreenPlacement.h"
 #include "text/Exceptions.h"
 #include "text/TextConversion.h"
 #include "text/UserText.h"
 #include "ui_LorentzUnit.h"
-
-#include <QScreen>
-#include <algorithm>
 
 namespace {
 
@@ -34,6 +32,7 @@ TLorentzForm::TLorentzForm(QWidget* parent)
     ui->UpDown1->setBuddy(ui->Edit1);
     m_closedSize = size();
     m_frame = ui->Bevel1->geometry();
+    m_placement = new OnScreenPlacement(this, Qt::Vertical);
 
     bindHandler(ui->BitBtn2, &QPushButton::clicked, this, &TLorentzForm::BitBtn2Click);
     bindHandler(ui->More, &QPushButton::toggled, this, &TLorentzForm::MoreToggled);
@@ -119,9 +118,7 @@ void TLorentzForm::showDetails(bool open)
     ui->Bevel1->setGeometry(m_frame);
     setFixedSize(m_closedSize);
     // Back where it was before it moved for the extension, unless the user has moved it since.
-    if (isVisible() && !m_onScreenShift.isNull() && pos() == m_shiftedPlace)
-        move(pos() - m_onScreenShift);
-    m_onScreenShift = {};
+    m_placement->shrank();
 }
 
 // The extension goes below the declared controls, as wide as they are, and the frame spans
@@ -135,24 +132,6 @@ void TLorentzForm::fitDetails()
     m_details->setGeometry(0, m_closedSize.height(), width, height);
     setFixedSize(width, m_closedSize.height() + height);
     ui->Bevel1->setGeometry(m_frame.adjusted(0, 0, 0, height));
-    keepOnScreen();
-}
-
-// The window grows down from where it stood. Where its frame would leave the bottom of the
-// screen, it moves to the middle of the screen's height, as the result window does: the frame
-// Qt reports can lag the window manager's by a few pixels while a resize is under way.
-void TLorentzForm::keepOnScreen()
-{
-    const QScreen* shown = screen();
-    if (!isVisible() || !shown)
-        return;
-    const QRect area = shown->availableGeometry();
-    const QRect frame = frameGeometry();
-    if (frame.top() >= area.top() && frame.bottom() <= area.bottom())
-        return;
-    const QPoint shift(0, area.top() + std::max(0, (area.height() - frame.height()) / 2) -
-                              frame.top());
-    move(pos() + shift);
-    m_onScreenShift += shift;
-    m_shiftedPlace = pos();
+    // The window grows down from where it stood.
+    m_placement->grew();
 }

@@ -3,13 +3,13 @@
 #include "risk/BodyWeight.h"
 #include "shell/ModalForm.h"
 
-#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <memory>
 #include <optional>
 
 class LorentzDetails;
+class OnScreenPlacement;
 
 namespace Ui {
 class TLorentzForm;
@@ -43,15 +43,13 @@ protected:
 private:
     void showDetails(bool open);
     void fitDetails();
-    void keepOnScreen();
 
     std::unique_ptr<Ui::TLorentzForm> ui;
     LorentzDetails* m_details = nullptr;
     QSize m_closedSize;
     QRect m_frame;
-    // How far the window moved to keep the extension on the screen, and where it was then.
-    QPoint m_onScreenShift;
-    QPoint m_shiftedPlace;
+    // Keeps the open extension on the screen.
+    OnScreenPlacement* m_placement = nullptr;
     // The height and the ideal weight, as shown, of the last computation.
     std::optional<double> m_heightCm;
     // The last height given was one no weight is compared for.

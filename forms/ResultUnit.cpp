@@ -7,6 +7,7 @@
 #include "risk/Evaluation.h"
 #include "shell/DeclaredLayout.h"
 #include "shell/Handlers.h"
+#include "shell/OnScreenPlacement.h"
 #include "ui_ResultUnit.h"
 
 #include <QClipboard>
@@ -43,6 +44,7 @@ TVerdictForm::TVerdictForm(QWidget* parent)
     m_frame = ui->Bevel1->geometry();
     m_line = ui->Bevel2->geometry();
     m_bar = ui->ProgressBar1->geometry();
+    m_placement = new OnScreenPlacement(this, Qt::Horizontal | Qt::Vertical);
 
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     bindHandler(copy, &QShortcut::activated, this, &TVerdictForm::CopyResult);
@@ -155,7 +157,6 @@ void TVerdictForm::showDetails(bool open)
         return;
     m_detailsOpen = open;
     if (open) {
-        m_onScreenShift = {};
         // Their show event asks for a fit, which is done once, below, with the window's size
         // fixed to what it shows: fixed before, the window would take every size on the way.
         m_showingDetails = true;
@@ -175,9 +176,7 @@ void TVerdictForm::showDetails(bool open)
     placeControls(m_closedSize);
     // Back where it was before it moved to keep the details on the screen, unless the user has
     // moved it since.
-    if (isVisible() && !m_onScreenShift.isNull() && pos() == m_shiftedPlace)
-        move(pos() - m_onScreenShift);
-    m_onScreenShift = {};
+    m_placement->shrank();
 }
 
 void TVerdictForm::detailsResized()
@@ -202,30 +201,8 @@ void TVerdictForm::fitDetails()
         m_details->fitWithin(area.size() - frame - QSize(0, m_closedSize.height()));
     m_layout->activate();
     placeControls(size());
-    if (isVisible() && area.isValid())
-        keepOnScreen(area);
-}
-
-// The window grows right and down from where it stood closed. Where its frame would leave the
-// screen, it moves to the middle of the screen on that axis, not just against the edge: the frame
-// Qt reports can lag the window manager's by a few pixels while a resize is under way (under
-// openbox its bottom edge came out 0 or 5 pixels high for 1), and the middle leaves room for that.
-void TVerdictForm::keepOnScreen(const QRect& area)
-{
-    const QRect frame = frameGeometry();
-    const auto centred = [](int start, int length, int areaStart, int areaLength) {
-        return areaStart + std::max(0, (areaLength - length) / 2) - start;
-    };
-    QPoint shift;
-    if (frame.left() < area.left() || frame.right() > area.right())
-        shift.rx() = centred(frame.left(), frame.width(), area.left(), area.width());
-    if (frame.top() < area.top() || frame.bottom() > area.bottom())
-        shift.ry() = centred(frame.top(), frame.height(), area.top(), area.height());
-    if (shift.isNull())
-        return;
-    move(pos() + shift);
-    m_onScreenShift += shift;
-    m_shiftedPlace = pos();
+    // The window grows right and down from where it stood closed.
+    m_placement->grew();
 }
 
 void TVerdictForm::placeControls(const QSize& size)

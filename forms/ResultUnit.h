@@ -3,12 +3,12 @@
 #include "risk/BodyWeight.h"
 #include "shell/ModalForm.h"
 
-#include <QPoint>
 #include <QRect>
 #include <memory>
 #include <optional>
 
 class BreakdownText;
+class OnScreenPlacement;
 class QVBoxLayout;
 class ResultDetails;
 
@@ -55,7 +55,6 @@ private:
     void fitDetails();
     // The details' contents changed size (a status line appeared): they are fitted again.
     void detailsResized();
-    void keepOnScreen(const QRect& area);
     QRect screenArea() const;
     // The declared places for the declared size; in a larger window the frame fills it and the
     // line and the bar span it. The buttons stay side by side in the middle.
@@ -71,9 +70,8 @@ private:
     bool m_detailsOpen = false;
     bool m_showingDetails = false;
     QSize m_closedSize;
-    // How far the window moved to keep the open details on the screen, and where that left it.
-    QPoint m_onScreenShift;
-    QPoint m_shiftedPlace;
+    // Keeps the open details on the screen.
+    OnScreenPlacement* m_placement = nullptr;
     QRect m_frame;
     QRect m_line;
     QRect m_bar;

@@ -1,0 +1,123 @@
+#include "shell/OnScreenPlacement.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+namespace {
+
+// A window manager that keeps answering with a place off the screen is not asked for ever.
+constexpr int MostAnswers = 3;
+// A request that changes nothing gets no answer; past this, a move is the user's.
+constexpr int AnswerWaitMs = 2000;
+
+int centred(int start, int length, int areaStart, int areaLength)
+{
+    return areaStart + std::max(0, (areaLength - length) / 2) - start;
+}
+
+} // namespace
+
+namespace placement {
+
+QPoint shiftInto(const QRect& frame, const QRect& area, Qt::Orientations axes)
+{
+    QPoint shift;
+    if (axes.testFlag(Qt::Horizontal) &&
+        (frame.left() < area.left() || frame.right() > area.right()))
+        shift.rx() = centred(frame.left(), frame.width(), area.left(), area.width());
+    if (axes.testFlag(Qt::Vertical) && (frame.top() < area.top() || frame.bottom() > area.bottom()))
+        shift.ry() = centred(frame.top(), frame.height(), area.top(), area.height());
+    return shift;
+}
+
+} // namespace placement
+
+OnScreenPlacement::OnScreenPlacement(QWidget* window, Qt::Orientations axes)
+    : QObject(window)
+    , m_window(window)
+    , m_axes(axes)
+{
+    window->installEventFilter(this);
+}
+
+void OnScreenPlacement::grew()
+{
+    m_grown = true;
+    keep();
+}
+
+void OnScreenPlacement::shrank()
+{
+    m_grown = false;
+    m_answersLeft = 0;
+    if (m_window->isVisible() && m_placeBefore && m_window->pos() == m_placeGiven)
+        m_window->move(*m_placeBefore);
+    m_placeBefore.reset();
+}
+
+QPoint OnScreenPlacement::shiftOntoScreen() const
+{
+    const QScreen* shown =
+        m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
+    if (!m_window->isVisible() || !shown)
+        return {};
+    return placement::shiftInto(m_window->frameGeometry(), shown->availableGeometry(), m_axes);
+}
+
+void OnScreenPlacement::keep()
+{
+    if (!m_window->isVisible())
+        return;
+    if (const QPoint shift = shiftOntoScreen(); !shift.isNull()) {
+        if (!m_placeBefore)
+            m_placeBefore = m_window->pos();
+        m_window->move(m_window->pos() + shift);
+        m_placeGiven = m_window->pos();
+    }
+    // Installed again in case the window's native window was made anew; installing twice
+    // replaces the first.
+    if (QWindow* native = m_window->windowHandle())
+        native->installEventFilter(this);
+    m_answersLeft = MostAnswers;
+    m_answerDue.setRemainingTime(AnswerWaitMs);
+}
+
+void OnScreenPlacement::checkAnswer()
+{
+    m_checkQueued = false;
+    if (m_answersLeft == 0)
+        return;
+    if (m_answerDue.hasExpired() || shiftOntoScreen().isNull()) {
+        m_answersLeft = 0;
+        return;
+    }
+    const int left = m_answersLeft - 1;
+    keep();
+    m_answersLeft = left;
+}
+
+bool OnScreenPlacement::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == m_window) {
+        // Grown again by what it shows, after it was kept.
+        if (type == QEvent::Resize && !event->spontaneous() && m_grown) {
+            const auto* resize = static_cast<const QResizeEvent*>(event);
+            if (resize->size().width() > resize->oldSize().width() ||
+                resize->size().height() > resize->oldSize().height())
+                keep();
+        }
+    } else if (watched == m_window->windowHandle() && event->spontaneous() &&
+               (type == QEvent::Move || type == QEvent::Resize) && m_answersLeft > 0 &&
+               !m_checkQueued) {
+        // The widget takes the answer after its native window: it is read once both have.
+        m_checkQueued = true;
+        QMetaObject::invokeMethod(this, &OnScreenPlacement::checkAnswer, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
