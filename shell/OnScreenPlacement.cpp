@@ -83,6 +83,7 @@ void OnScreenPlacement::keep()
     // replaces the first.
     if (QWindow* native = m_window->windowHandle())
         native->installEventFilter(this);
+    m_sizeAsked = m_window->size();
     m_answersLeft = MostAnswers;
     m_answerDue.setRemainingTime(AnswerWaitMs);
 }
@@ -92,7 +93,14 @@ void OnScreenPlacement::checkAnswer()
     m_checkQueued = false;
     if (m_answersLeft == 0)
         return;
-    if (m_answerDue.hasExpired() || shiftOntoScreen().isNull()) {
+    if (m_answerDue.hasExpired()) {
+        m_answersLeft = 0;
+        return;
+    }
+    // An answer to a request made before the window last grew: the last answer is still to come.
+    if (m_window->size() != m_sizeAsked)
+        return;
+    if (shiftOntoScreen().isNull()) {
         m_answersLeft = 0;
         return;
     }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <optional>
 
 class QWidget;
@@ -24,9 +25,9 @@ QPoint shiftInto(const QRect& frame, const QRect& area, Qt::Orientations axes);
 // shrinks again, unless the user has moved it since.
 //
 // The window manager answers a move or a resize later, and may answer with another place: an
-// answer given before it had the last request, or a place of its own. Until it has answered with a
-// place on the screen, a window it leaves off the screen is moved back, a few times at most. Once
-// it has, or a moment later, a place is the user's and is left alone.
+// answer given before it had the last request, or a place of its own. Until it has answered with
+// the size asked and a place on the screen, a window it leaves off the screen is moved back, a few
+// times at most. Once it has, or a moment later, a place is the user's and is left alone.
 class OnScreenPlacement : public QObject {
 public:
     OnScreenPlacement(QWidget* window, Qt::Orientations axes);
@@ -54,7 +55,9 @@ private:
     bool m_grown = false;
     std::optional<QPoint> m_placeBefore;
     QPoint m_placeGiven;
-    // While the window manager's answer is awaited, how many more are checked, and until when.
+    // While the window manager's answer is awaited: the size it is to answer with, how many
+    // more answers are checked, and until when.
+    QSize m_sizeAsked;
     int m_answersLeft = 0;
     QDeadlineTimer m_answerDue;
     bool m_checkQueued = false;

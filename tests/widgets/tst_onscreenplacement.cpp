@@ -84,6 +84,7 @@ private Q_SLOTS:
     void shouldShiftAFrameIntoTheArea();
     void shouldKeepTheGrownWindowOnTheScreenAndPutItBack();
     void shouldMoveBackWhatTheWindowManagerLeftOffTheScreen();
+    void shouldWaitForTheAnswerWithTheSizeAsked();
     void shouldLeaveAMoveMadeAfterTheAnswer();
     void shouldKeepTheWindowWhenItGrowsAgainByItself();
     void shouldStopAskingAStubbornWindowManager();
@@ -175,6 +176,28 @@ void TestOnScreenPlacement::shouldMoveBackWhatTheWindowManagerLeftOffTheScreen()
     grown.windowManagerPlaces(low);
     takeAnswers();
     QCOMPARE(grown.window.pos(), low);
+}
+
+// The window manager first answers with the size the window had before it grew, on the screen,
+// and only then with its new size, where it stood: off the screen.
+void TestOnScreenPlacement::shouldWaitForTheAnswerWithTheSizeAsked()
+{
+    GrowingWindow grown;
+    const QPoint low = grown.low();
+    QVERIFY(grown.showAt(low));
+    const QRect closed = grown.window.windowHandle()->geometry();
+
+    grown.growTo(500);
+    grown.placement->grew();
+    const QSize asked = grown.window.size();
+    grown.window.windowHandle()->setGeometry(closed);
+    takeAnswers();
+    QCOMPARE(grown.window.size(), closed.size());
+
+    grown.window.windowHandle()->setGeometry(QRect(closed.topLeft(), asked));
+    takeAnswers();
+    QCOMPARE(grown.window.size(), asked);
+    QVERIFY2(grown.onScreen(), qPrintable(where(grown)));
 }
 
 // Once the window manager has answered with a place on the screen, a place it answers afterwards
