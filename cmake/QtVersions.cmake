@@ -28,6 +28,15 @@ else()
     set(PULSORA_PNG_ICON_ENGINE OFF)
 endif()
 
+# Where Qt's own icon engine draws the PNG icons (6.8 on), it leaves the image reader to recognise
+# each file, and the reader asks every image-format plugin before its own PNG decoder, which loads
+# them all. There, a plugin of ours answers for the "png" suffix and reads with Qt's PNG decoder.
+if(PULSORA_PNG_ICON_ENGINE)
+    set(PULSORA_PNG_READER_PLUGIN OFF)
+else()
+    set(PULSORA_PNG_READER_PLUGIN ON)
+endif()
+
 # Qt 6.8 announces a message to screen readers (QAccessibleAnnouncementEvent, AT-SPI's
 # object:announcement). Before, what would be announced becomes the accessible description of
 # the control that has the focus or gets it back, and is read with it (controls/Announcement).
@@ -40,4 +49,5 @@ endif()
 message(STATUS "Qt ${Qt6_VERSION}: AT-SPI selection stand-in ${PULSORA_ATSPI_SELECTION_SHIM}, "
                "AT-SPI description events ${PULSORA_ATSPI_DESCRIPTION_EVENTS}, "
                "PNG icon engine ${PULSORA_PNG_ICON_ENGINE}, "
+               "PNG reader plugin ${PULSORA_PNG_READER_PLUGIN}, "
                "accessible announcements ${PULSORA_ACCESSIBLE_ANNOUNCEMENTS}")

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "artwork/ArtworkIcons.h"
+#include "artwork/PngReader.h"
 #include "shell/DeclaredLayout.h"
 #include "shell/FocusStyle.h"
 #include "shell/NothingKept.h"
@@ -23,6 +24,7 @@ Application::Application(int& argc, char** argv,
     // The desktop's style, which shows where the keyboard focus is in every theme.
     setStyle(new FocusStyle);
     installArtworkIcons();
+    installPngReader();
     QIcon icon;
     for (int size : {16, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/MAINICON-%1.png").arg(size), QSize(size, size));

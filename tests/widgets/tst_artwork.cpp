@@ -1,6 +1,7 @@
 #include "artwork/Artwork.h"
 #include "artwork/ArtworkIcons.h"
 #include "artwork/PixelFile.h"
+#include "artwork/PngReader.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -137,6 +138,8 @@ private Q_SLOTS:
     void initTestCase();
     // First: the other tests read files through Qt's own engine, which loads the plugins.
     void shouldReadTheArtworkWithoutImageFormatPlugins();
+    void shouldReadPngAsQtsReaderAloneDoes_data();
+    void shouldReadPngAsQtsReaderAloneDoes();
     void shouldReadEachFormatItsNameGives_data();
     void shouldReadEachFormatItsNameGives();
     void shouldGiveNoImageForAFileItCannotRead();
@@ -158,21 +161,99 @@ void TestArtwork::initTestCase()
 {
     QCOMPARE(qApp->devicePixelRatio(), 2.0); // set in main(), so that icons take their twins
     QCOMPARE(installArtworkIcons(), OwnIconEngine);
+    QCOMPARE(installPngReader(), !OwnIconEngine);
     m_ownIconEngine = OwnIconEngine;
 }
 
+// Through the program's icon engine, or Qt's with the PNG reader, as the windows make them: the
+// window icon with its sizes named, a button's icon with a disabled file, and a style's own icon.
 void TestArtwork::shouldReadTheArtworkWithoutImageFormatPlugins()
 {
     QVERIFY(!imageFormatPluginLoaded());
     QVERIFY(!readArtwork(QStringLiteral(":/cursors/URLCURSOR_1.xbm")).isNull());
     QVERIFY(!readArtwork(QStringLiteral(":/images/bulb.png")).isNull());
     QVERIFY(!imageFormatPluginLoaded());
-    if (!m_ownIconEngine)
-        QSKIP("Qt's own icon engine reads the icons on this Qt version");
-    const QIcon bulb(QStringLiteral(":/images/bulb.png"));
+
+    QIcon window;
+    for (int size : {16, 32, 48, 64})
+        window.addFile(QStringLiteral(":/icons/MAINICON-%1.png").arg(size), QSize(size, size));
+    QVERIFY(!window.availableSizes().isEmpty());
+    QCOMPARE(window.pixmap(QSize(32, 32), 1.0).size(), QSize(32, 32));
+    QIcon bulb;
+    bulb.addFile(QStringLiteral(":/images/bulb.png"), {}, QIcon::Normal);
+    bulb.addFile(QStringLiteral(":/images/bulb-disabled.png"), {}, QIcon::Disabled);
     QVERIFY(!bulb.pixmap(24).isNull());
     QVERIFY(!bulb.pixmap(QSize(24, 24), QIcon::Disabled).isNull());
+    const QIcon page(QStringLiteral(":/images/menu-page.png"));
+    QVERIFY(!page.pixmap(16).isNull());
     QVERIFY(!imageFormatPluginLoaded());
+}
+
+// What Qt's image reader makes of a file through the PNG reader, against what it makes of it
+// alone: every PNG of the resources, asked the ways the icons and the windows ask.
+void TestArtwork::shouldReadPngAsQtsReaderAloneDoes_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("scaledTo");
+    for (const QString& folder : {QStringLiteral(":/images"), QStringLiteral(":/icons")}) {
+        QDirIterator files(folder, {QStringLiteral("*.png")});
+        while (files.hasNext()) {
+            const QString path = files.next();
+            QTest::newRow(qPrintable(path)) << path << QSize();
+            QTest::newRow(qPrintable(path + QStringLiteral(", scaled"))) << path << QSize(10, 7);
+        }
+    }
+    // Pixels of another format, and a PNG cut short.
+    QTest::newRow("an XBM named .png") << QStringLiteral("xbm") << QSize();
+    QTest::newRow("a PNG cut short") << QStringLiteral("cut") << QSize();
+}
+
+void TestArtwork::shouldReadPngAsQtsReaderAloneDoes()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, scaledTo);
+    if (m_ownIconEngine)
+        QSKIP("The program's icon engine reads the icons on this Qt version");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    if (path == QLatin1String("xbm")) {
+        path = folder.filePath(QStringLiteral("cursor.png"));
+        QVERIFY(QFile::copy(QStringLiteral(":/cursors/URLCURSOR_1.xbm"), path));
+    } else if (path == QLatin1String("cut")) {
+        QFile whole(QStringLiteral(":/images/bulb.png"));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        path = folder.filePath(QStringLiteral("cut.png"));
+        QFile cut(path);
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        QVERIFY(cut.write(whole.read(whole.size() / 2)) > 0);
+    }
+    struct Read {
+        QByteArray format;
+        QSize size;
+        QImage::Format imageFormat = QImage::Format_Invalid;
+        QImage image;
+    };
+    const auto read = [&] {
+        QImageReader reader(path);
+        reader.setScaledSize(scaledTo);
+        Read seen{reader.format(), reader.size(), reader.imageFormat(), {}};
+        seen.image = reader.read();
+        return seen;
+    };
+    const Read through = read();
+    Read alone;
+    {
+        const QtPngReaderOnly qtAlone;
+        alone = read();
+    }
+    QCOMPARE(through.format, alone.format);
+    QCOMPARE(through.size, alone.size);
+    QCOMPARE(through.imageFormat, alone.imageFormat);
+    QCOMPARE(through.image.isNull(), alone.image.isNull());
+    QCOMPARE(through.image.devicePixelRatio(), alone.image.devicePixelRatio());
+    QCOMPARE(through.image, alone.image);
+    if (!path.startsWith(folder.path()))
+        QVERIFY(!through.image.isNull());
 }
 
 void TestArtwork::shouldReadEachFormatItsNameGives_data()
