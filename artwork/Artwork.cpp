@@ -47,13 +47,24 @@ int twinScale(const QString& fileName)
     return scale >= 2 ? scale : 1;
 }
 
+QImage readKeptPixels(const QString& path)
+{
+    QImage image = fromPixelFile(storedPixels(path));
+    if (!image.isNull())
+        giveTwinRatio(image, path);
+    return image;
+}
+
+QSize keptPixelsSize(const QString& path)
+{
+    return pixelFileSize(storedPixels(path));
+}
+
 QImage readArtwork(const QString& path, const QSize& scaledSize)
 {
     if (scaledSize.isEmpty()) {
-        if (QImage image = fromPixelFile(storedPixels(path)); !image.isNull()) {
-            giveTwinRatio(image, path);
+        if (QImage image = readKeptPixels(path); !image.isNull())
             return image;
-        }
     }
     QImageReader reader(path);
     nameFormat(reader, path);
@@ -64,7 +75,7 @@ QImage readArtwork(const QString& path, const QSize& scaledSize)
 
 QSize readArtworkSize(const QString& path)
 {
-    if (const QSize stored = pixelFileSize(storedPixels(path)); !stored.isEmpty())
+    if (const QSize stored = keptPixelsSize(path); !stored.isEmpty())
         return stored;
     QImageReader reader(path);
     nameFormat(reader, path);

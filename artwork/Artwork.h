@@ -21,6 +21,13 @@ QImage readArtwork(const QString& path, const QSize& scaledSize = {});
 // size when the file cannot be read.
 QSize readArtworkSize(const QString& path);
 
+// The image the build keeps as pixels for this resource, or a null image where it keeps none:
+// no decoder is asked.
+QImage readKeptPixels(const QString& path);
+
+// The size of the image kept as pixels for this resource; an empty size where none is kept.
+QSize keptPixelsSize(const QString& path);
+
 // 2 for "name@2x.png" and the like, 1 for a plain file: the rule by which the image reader gives
 // an image its device pixel ratio.
 int twinScale(const QString& fileName);

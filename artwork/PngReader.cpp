@@ -21,6 +21,9 @@ QtPngReaderOnly::~QtPngReaderOnly()
 
 #ifdef PULSORA_PNG_READER_PLUGIN
 
+#include "artwork/Artwork.h"
+
+#include <QFile>
 #include <QIODevice>
 #include <QImageIOHandler>
 #include <QImageIOPlugin>
@@ -28,6 +31,7 @@ QtPngReaderOnly::~QtPngReaderOnly()
 #include <QVariant>
 #include <QtPlugin>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -51,8 +55,15 @@ public:
         return true;
     }
 
+    // What the build keeps as pixels is read from them, unless it is asked for at another size.
     bool read(QImage* image) override
     {
+        if (!m_scaledSize.isValid()) {
+            if (QImage kept = readKeptPixels(resourceName()); !kept.isNull()) {
+                *image = std::move(kept);
+                return true;
+            }
+        }
         const QtPngReaderOnly alone;
         return reader().read(image);
     }
@@ -68,6 +79,8 @@ public:
         const QtPngReaderOnly alone;
         switch (option) {
         case Size:
+            if (const QSize kept = keptPixelsSize(resourceName()); !kept.isEmpty())
+                return kept;
             return reader().size();
         case ImageFormat:
             return static_cast<int>(reader().imageFormat());
@@ -85,7 +98,8 @@ public:
         const QtPngReaderOnly alone;
         switch (option) {
         case ScaledSize:
-            reader().setScaledSize(value.toSize());
+            m_scaledSize = value.toSize();
+            reader().setScaledSize(m_scaledSize);
             break;
         case Quality:
             reader().setQuality(value.toInt());
@@ -96,6 +110,12 @@ public:
     }
 
 private:
+    QString resourceName() const
+    {
+        const auto* file = qobject_cast<const QFile*>(device());
+        return file ? file->fileName() : QString();
+    }
+
     QImageReader& reader() const
     {
         if (!m_reader) {
@@ -106,6 +126,7 @@ private:
     }
 
     mutable std::optional<QImageReader> m_reader;
+    QSize m_scaledSize;
 };
 
 } // namespace

@@ -4,7 +4,8 @@
 // icon engine leaves it, from Qt 6.8 on) is read by Qt's PNG decoder straight away. Left alone,
 // the reader first asks every installed image-format plugin whether it can read the file, which
 // loads them all, the SVG one with its library among them. The decoder, and so every pixel, is
-// the same. Call it before the first image is read. False where the program's icon engine reads
+// the same; an image the build keeps as pixels is read from those, as readArtwork() reads it.
+// Call it before the first image is read. False where the program's icon engine reads
 // the PNG icons itself (before Qt 6.8, see cmake/QtVersions.cmake).
 bool installPngReader();
 

@@ -152,6 +152,7 @@ private Q_SLOTS:
     void shouldKeepTheStoredImagesUncompressed();
     void shouldReadEachStoredImageFromItsPixelsAsTheDecoderWould();
     void shouldReadTheKeptPixelsInPlaceOfTheFile();
+    void shouldHandTheKeptPixelsOfAPngToQtsReader();
 
 private:
     bool m_ownIconEngine = false;
@@ -469,17 +470,18 @@ void TestArtwork::shouldReadEachStoredImageFromItsPixelsAsTheDecoderWould()
         }
     }
     QStringList readAtStart{QStringLiteral(":/cursors/URLCURSOR_1.xbm"),
-                            QStringLiteral(":/cursors/URLCURSOR_1_mask.xbm")};
-    if (m_ownIconEngine) {
-        for (const char* icon :
-             {":/icons/MAINICON-16.png", ":/icons/MAINICON-32.png", ":/icons/MAINICON-48.png",
-              ":/icons/MAINICON-64.png", ":/images/bulb.png"})
-            readAtStart.append(QLatin1String(icon));
-    }
+                            QStringLiteral(":/cursors/URLCURSOR_1_mask.xbm"),
+                            QStringLiteral(":/icons/MAINICON-16.png"),
+                            QStringLiteral(":/icons/MAINICON-32.png"),
+                            QStringLiteral(":/icons/MAINICON-48.png"),
+                            QStringLiteral(":/icons/MAINICON-64.png"),
+                            QStringLiteral(":/images/bulb.png")};
     std::sort(kept.begin(), kept.end());
     std::sort(readAtStart.begin(), readAtStart.end());
     QCOMPARE(kept, readAtStart);
     for (const QString& path : std::as_const(kept)) {
+        // Decoded by Qt's reader alone: the PNG reader would hand it the kept pixels.
+        const QtPngReaderOnly decoderOnly;
         QImageReader reader(path);
         reader.setFormat(QFileInfo(path).suffix().toLatin1());
         const QImage decoded = reader.read();
@@ -504,6 +506,28 @@ void TestArtwork::shouldReadTheKeptPixelsInPlaceOfTheFile()
     QVERIFY(!cursor.isNull());
     QCOMPARE(readArtwork(QStringLiteral(":/proof/kept.xbm")), cursor);
     QCOMPARE(readArtworkSize(QStringLiteral(":/proof/kept.xbm")), cursor.size());
+}
+
+// Qt's reader, left to recognise the file as Qt's icon engine leaves it, reads what is kept of a
+// PNG through the PNG reader; asked for another size, it decodes the file, which holds no image.
+void TestArtwork::shouldHandTheKeptPixelsOfAPngToQtsReader()
+{
+    if (m_ownIconEngine)
+        QSKIP("The program's icon engine reads the icons on this Qt version");
+    const QImage icon = readArtwork(QStringLiteral(":/icons/MAINICON-16.png"));
+    QVERIFY(!icon.isNull());
+    QImageReader kept(QStringLiteral(":/proof/kept.png"));
+    QCOMPARE(kept.format(), QByteArray("png"));
+    QCOMPARE(kept.size(), icon.size());
+    QCOMPARE(kept.read(), icon);
+
+    QImageReader scaled(QStringLiteral(":/proof/kept.png"));
+    scaled.setScaledSize(QSize(8, 8));
+    QVERIFY(scaled.read().isNull());
+
+    QIcon window;
+    window.addFile(QStringLiteral(":/proof/kept.png"), QSize(16, 16));
+    QCOMPARE(window.pixmap(QSize(16, 16), 1.0).toImage(), QPixmap::fromImage(icon).toImage());
 }
 
 int main(int argc, char* argv[])
