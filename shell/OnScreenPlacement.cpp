@@ -55,6 +55,7 @@ void OnScreenPlacement::shrank()
 {
     m_grown = false;
     m_answersLeft = 0;
+    m_sizeAsked = {};
     if (m_window->isVisible() && m_placeBefore && m_window->pos() == m_placeGiven)
         m_window->move(*m_placeBefore);
     m_placeBefore.reset();
@@ -69,16 +70,24 @@ QPoint OnScreenPlacement::shiftOntoScreen() const
     return placement::shiftInto(m_window->frameGeometry(), shown->availableGeometry(), m_axes);
 }
 
-void OnScreenPlacement::keep()
+bool OnScreenPlacement::keep()
 {
-    if (!m_window->isVisible())
-        return;
+    // A Wayland client neither knows nor chooses where its window stands.
+    static const bool placedByCompositor =
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (!m_window->isVisible() || placedByCompositor)
+        return false;
+    bool asked = m_window->size() != m_sizeAsked;
     if (const QPoint shift = shiftOntoScreen(); !shift.isNull()) {
         if (!m_placeBefore)
             m_placeBefore = m_window->pos();
         m_window->move(m_window->pos() + shift);
         m_placeGiven = m_window->pos();
+        asked = true;
     }
+    // Nothing asked, no answer to wait for: the next move is the user's.
+    if (!asked)
+        return false;
     // Installed again in case the window's native window was made anew; installing twice
     // replaces the first.
     if (QWindow* native = m_window->windowHandle())
@@ -86,6 +95,7 @@ void OnScreenPlacement::keep()
     m_sizeAsked = m_window->size();
     m_answersLeft = MostAnswers;
     m_answerDue.setRemainingTime(AnswerWaitMs);
+    return true;
 }
 
 void OnScreenPlacement::checkAnswer()
@@ -102,11 +112,14 @@ void OnScreenPlacement::checkAnswer()
         return;
     if (shiftOntoScreen().isNull()) {
         m_answersLeft = 0;
+        // The window manager may answer a few pixels from the place asked: that is the place the
+        // window is put back from.
+        if (m_placeBefore)
+            m_placeGiven = m_window->pos();
         return;
     }
     const int left = m_answersLeft - 1;
-    keep();
-    m_answersLeft = left;
+    m_answersLeft = keep() ? left : 0;
 }
 
 bool OnScreenPlacement::eventFilter(QObject* watched, QEvent* event)

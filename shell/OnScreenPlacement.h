@@ -45,8 +45,9 @@ protected:
 private:
     // How far the window must move to stand on its screen; null where it does, or is not shown.
     QPoint shiftOntoScreen() const;
-    // Moves the window within the screen's area where it leaves it, and awaits the answer.
-    void keep();
+    // Moves the window within the screen's area where it leaves it, and awaits the answer when
+    // that or a new size asked the window manager for something; true when it did.
+    bool keep();
     // The window manager answered: a place off the screen is corrected, one on it ends the wait.
     void checkAnswer();
 

@@ -86,6 +86,8 @@ private Q_SLOTS:
     void shouldMoveBackWhatTheWindowManagerLeftOffTheScreen();
     void shouldWaitForTheAnswerWithTheSizeAsked();
     void shouldLeaveAMoveMadeAfterTheAnswer();
+    void shouldLeaveAMoveAfterAFitThatAskedNothing();
+    void shouldPutBackAWindowTheWindowManagerPlacedNearby();
     void shouldKeepTheWindowWhenItGrowsAgainByItself();
     void shouldStopAskingAStubbornWindowManager();
 };
@@ -223,6 +225,44 @@ void TestOnScreenPlacement::shouldLeaveAMoveMadeAfterTheAnswer()
     QCOMPARE(grown.window.pos(), partlyOff);
 }
 
+// Fitted again at the size it has, where it stands, the window asks the window manager for
+// nothing and gets no answer: the user's next move is the user's.
+void TestOnScreenPlacement::shouldLeaveAMoveAfterAFitThatAskedNothing()
+{
+    GrowingWindow grown;
+    QVERIFY(grown.showAt(grown.low()));
+    grown.growTo(500);
+    grown.placement->grew();
+    takeAnswers();
+    const QPoint kept = grown.window.pos();
+    grown.placement->grew();
+    QCOMPARE(grown.window.pos(), kept);
+
+    const QPoint partlyOff(kept.x(), grown.area().bottom() - 100);
+    grown.windowManagerPlaces(partlyOff);
+    takeAnswers();
+    QCOMPARE(grown.window.pos(), partlyOff);
+}
+
+// The window manager puts the window a few pixels from where it was asked: shrunk, it goes back
+// from there, as from the place asked.
+void TestOnScreenPlacement::shouldPutBackAWindowTheWindowManagerPlacedNearby()
+{
+    GrowingWindow grown;
+    const QPoint low = grown.low();
+    QVERIFY(grown.showAt(low));
+    grown.growTo(500);
+    grown.placement->grew();
+    const QPoint nearby = grown.window.pos() + QPoint(0, 5);
+    grown.windowManagerPlaces(nearby);
+    takeAnswers();
+    QCOMPARE(grown.window.pos(), nearby);
+
+    grown.growTo(150);
+    grown.placement->shrank();
+    QCOMPARE(grown.window.pos(), low);
+}
+
 // What it holds grows after the window was kept, with no word to the placement.
 void TestOnScreenPlacement::shouldKeepTheWindowWhenItGrowsAgainByItself()
 {
@@ -260,8 +300,9 @@ void TestOnScreenPlacement::shouldStopAskingAStubbornWindowManager()
         QCoreApplication::processEvents();
     disconnect(stubborn);
 
+    // Its answer to the first move, and to each of the three moves that follow it.
     QCOMPARE(grown.window.pos(), low);
-    QVERIFY2(putBack >= 2 && putBack <= 4, qPrintable(QString::number(putBack)));
+    QCOMPARE(putBack, 4);
 }
 
 int main(int argc, char* argv[])
