@@ -28,6 +28,7 @@ QtPngReaderOnly::~QtPngReaderOnly()
 #include <QImageIOHandler>
 #include <QImageIOPlugin>
 #include <QImageReader>
+#include <QStringList>
 #include <QVariant>
 #include <QtPlugin>
 #include <optional>
@@ -42,25 +43,39 @@ bool hasPngSignature(QIODevice* device)
            device->peek(sizeof Signature) == QByteArray::fromRawData(Signature, sizeof Signature);
 }
 
-// Hands every call on to Qt's reader of the same device, named the PNG format, which reads it
-// with Qt's PNG decoder. The reader is made when first asked: Qt's image reader asks a handler
-// whether it can read while it holds the lock under which a reader is made.
+// Reads a PNG through Qt's reader of the same device, named the PNG format, which decodes it
+// with Qt's PNG decoder; an image the build keeps as pixels (which carry no texts, as
+// tools/artwork-pixels makes sure) comes from those instead, unless it is asked for scaled. The
+// reader is made when first needed: Qt's image reader asks a new handler whether it can read
+// while it holds a lock that making a reader takes too.
 class PngReadHandler : public QImageIOHandler {
 public:
     bool canRead() const override
     {
-        if (!hasPngSignature(device()))
+        if (m_given)
             return false;
+        if (m_reader) {
+            const QtPngReaderOnly alone;
+            if (!m_reader->canRead())
+                return false;
+        } else if (!hasPngSignature(device())) {
+            return false;
+        }
         setFormat("png");
         return true;
     }
 
-    // What the build keeps as pixels is read from them, unless it is asked for at another size.
     bool read(QImage* image) override
     {
+        if (m_given)
+            return false;
         if (!m_scaledSize.isValid()) {
             if (QImage kept = readKeptPixels(resourceName()); !kept.isNull()) {
                 *image = std::move(kept);
+                // Read to its end, as the decoder leaves it.
+                m_given = true;
+                if (!device()->isSequential())
+                    device()->seek(device()->size());
                 return true;
             }
         }
@@ -70,8 +85,8 @@ public:
 
     bool supportsOption(ImageOption option) const override
     {
-        return option == Size || option == ImageFormat || option == ScaledSize || option == Gamma ||
-               option == Quality;
+        return option == Size || option == ImageFormat || option == ScaledSize ||
+               option == Description || option == Quality;
     }
 
     QVariant option(ImageOption option) const override
@@ -88,6 +103,8 @@ public:
             return reader().scaledSize();
         case Quality:
             return reader().quality();
+        case Description:
+            return description();
         default:
             return {};
         }
@@ -110,6 +127,17 @@ public:
     }
 
 private:
+    // The file's texts as a PNG handler gives them: "key: value" pairs, a blank line between.
+    QString description() const
+    {
+        if (!keptPixelsSize(resourceName()).isEmpty())
+            return {};
+        QStringList texts;
+        for (const QString& key : reader().textKeys())
+            texts.append(key + QStringLiteral(": ") + reader().text(key));
+        return texts.join(QStringLiteral("\n\n"));
+    }
+
     QString resourceName() const
     {
         const auto* file = qobject_cast<const QFile*>(device());
@@ -127,6 +155,8 @@ private:
 
     mutable std::optional<QImageReader> m_reader;
     QSize m_scaledSize;
+    // The kept pixels were handed out.
+    bool m_given = false;
 };
 
 } // namespace

@@ -1,12 +1,12 @@
 #pragma once
 
-// From this call on, a PNG file that Qt's image reader is left to recognise itself (as Qt's own
-// icon engine leaves it, from Qt 6.8 on) is read by Qt's PNG decoder straight away. Left alone,
-// the reader first asks every installed image-format plugin whether it can read the file, which
-// loads them all, the SVG one with its library among them. The decoder, and so every pixel, is
-// the same; an image the build keeps as pixels is read from those, as readArtwork() reads it.
-// Call it before the first image is read. False where the program's icon engine reads
-// the PNG icons itself (before Qt 6.8, see cmake/QtVersions.cmake).
+// From this call on, Qt's image reader reads a PNG file through a plugin of ours, which it asks
+// for the "png" suffix before it asks every other plugin. Qt's own icon engine (from Qt 6.8 on)
+// leaves the reader to recognise each file, and the reader would first ask every installed
+// image-format plugin whether it can read it, which loads them all, the SVG one with its library
+// among them. The pixels are Qt's PNG decoder's, or, for an image the build keeps as pixels, those
+// pixels, as readArtwork() reads them. Call it before the first image is read. False where the
+// program's icon engine reads the PNG icons itself (before Qt 6.8, see cmake/QtVersions.cmake).
 bool installPngReader();
 
 // While one lives on a thread, PNG files read there are left to Qt's image reader alone: for a

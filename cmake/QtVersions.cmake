@@ -30,7 +30,8 @@ endif()
 
 # Where Qt's own icon engine draws the PNG icons (6.8 on), it leaves the image reader to recognise
 # each file, and the reader asks every image-format plugin before its own PNG decoder, which loads
-# them all. There, a plugin of ours answers for the "png" suffix and reads with Qt's PNG decoder.
+# them all. There, a plugin of ours answers for the "png" suffix and reads with Qt's PNG decoder,
+# or from the pixels the build keeps.
 if(PULSORA_PNG_ICON_ENGINE)
     set(PULSORA_PNG_READER_PLUGIN OFF)
 else()

@@ -42,7 +42,8 @@ int main(int argc, char* argv[])
     const QImage kept = fromPixelFile(pixels);
     const bool sameResolution = !resolution || (kept.dotsPerMeterX() == image.dotsPerMeterX() &&
                                                 kept.dotsPerMeterY() == image.dotsPerMeterY());
-    if (image.isNull() || kept != image || !sameResolution) {
+    // The pixels keep no texts: an image with some would come back without them.
+    if (image.isNull() || kept != image || !sameResolution || !image.textKeys().isEmpty()) {
         QTextStream(stderr) << "artwork-pixels: " << in << ": "
                             << (image.isNull() ? reader.errorString()
                                                : QStringLiteral("cannot be kept as pixels"))

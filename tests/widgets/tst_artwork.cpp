@@ -232,13 +232,23 @@ void TestArtwork::shouldReadPngAsQtsReaderAloneDoes()
         QByteArray format;
         QSize size;
         QImage::Format imageFormat = QImage::Format_Invalid;
+        QStringList texts;
         QImage image;
+        // After the image: whether the reader still can read, and what a second read gives.
+        bool canReadAfter = false;
+        bool secondImage = false;
     };
     const auto read = [&] {
         QImageReader reader(path);
         reader.setScaledSize(scaledTo);
-        Read seen{reader.format(), reader.size(), reader.imageFormat(), {}};
+        Read seen;
+        seen.format = reader.format();
+        seen.size = reader.size();
+        seen.imageFormat = reader.imageFormat();
+        seen.texts = reader.textKeys();
         seen.image = reader.read();
+        seen.canReadAfter = reader.canRead();
+        seen.secondImage = !reader.read().isNull();
         return seen;
     };
     const Read through = read();
@@ -250,6 +260,10 @@ void TestArtwork::shouldReadPngAsQtsReaderAloneDoes()
     QCOMPARE(through.format, alone.format);
     QCOMPARE(through.size, alone.size);
     QCOMPARE(through.imageFormat, alone.imageFormat);
+    QCOMPARE(through.texts, alone.texts);
+    QCOMPARE(through.image.textKeys(), alone.image.textKeys());
+    QCOMPARE(through.canReadAfter, alone.canReadAfter);
+    QCOMPARE(through.secondImage, alone.secondImage);
     QCOMPARE(through.image.isNull(), alone.image.isNull());
     QCOMPARE(through.image.devicePixelRatio(), alone.image.devicePixelRatio());
     QCOMPARE(through.image, alone.image);
