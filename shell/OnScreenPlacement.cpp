@@ -12,7 +12,7 @@ namespace {
 
 // A window manager that keeps answering with a place off the screen is not asked for ever.
 constexpr int MostAnswers = 3;
-// A request that changes nothing gets no answer; past this, a move is the user's.
+// A window manager may leave a request unanswered; past this, a move is the user's.
 constexpr int AnswerWaitMs = 2000;
 
 int centred(int start, int length, int areaStart, int areaLength)
