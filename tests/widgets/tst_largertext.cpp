@@ -5,6 +5,7 @@
 
 #include "FilledWindows.h"
 #include "LorentzFormControls.h"
+#include "OffscreenScreens.h"
 #include "RectText.h"
 #include "ResultFormControls.h"
 #include "TextFit.h"
@@ -16,29 +17,12 @@
 #include "translations/Language.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
 namespace {
-
-QByteArray platformConfiguration(int logicalDpi)
-{
-    const QJsonObject screen{{"name", QStringLiteral("1280x1024")},
-                             {"x", 0},
-                             {"y", 0},
-                             {"width", 1280},
-                             {"height", 1024},
-                             {"logicalDpi", logicalDpi},
-                             {"logicalBaseDpi", 96}};
-    return QJsonDocument(QJsonObject{{"screens", QJsonArray{screen}}, {"windowFrameMargins", true}})
-        .toJson();
-}
 
 // What of a shown window is cut or off the screen, each entry named after the view.
 QStringList faultsOf(QWidget* window, const QString& view)
@@ -119,14 +103,10 @@ void TestLargerText::shouldKeepEveryTextWholeAndEveryWindowOnTheScreen()
 int main(int argc, char* argv[])
 {
     QTemporaryDir folder;
-    const QString configuration = folder.filePath(QStringLiteral("screens.json"));
-    QFile file(configuration);
     const int logicalDpi = qEnvironmentVariableIntValue("SCREEN_DPI");
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(platformConfiguration(logicalDpi > 0 ? logicalDpi : 96)) < 0)
+    if (!useOffscreenScreens(folder, {offscreenScreen(QStringLiteral("1280x1024"), 0, 1280, 1024,
+                                                      logicalDpi > 0 ? logicalDpi : 96)}))
         return 1;
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configuration.toLocal8Bit());
     QApplication app(argc, argv);
     TestLargerText test;
     return QTest::qExec(&test, argc, argv);

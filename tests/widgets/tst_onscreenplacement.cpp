@@ -3,13 +3,11 @@
 // frames its windows; a test that plays the window manager moves the native window itself, which
 // the widget then hears of as the window manager's answer.
 
+#include "OffscreenScreens.h"
 #include "RectText.h"
 #include "shell/OnScreenPlacement.h"
 
 #include <QApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,8 +83,8 @@ private Q_SLOTS:
     void shouldKeepTheGrownWindowOnTheScreenAndPutItBack();
     void shouldMoveBackWhatTheWindowManagerLeftOffTheScreen();
     void shouldWaitForTheAnswerWithTheSizeAsked();
-    void shouldLeaveAMoveMadeAfterTheAnswer();
-    void shouldLeaveAMoveAfterAFitThatAskedNothing();
+    void shouldLeaveTheUsersMove_data();
+    void shouldLeaveTheUsersMove();
     void shouldPutBackAWindowTheWindowManagerPlacedNearby();
     void shouldKeepTheWindowWhenItGrowsAgainByItself();
     void shouldStopAskingAStubbornWindowManager();
@@ -203,9 +201,19 @@ void TestOnScreenPlacement::shouldWaitForTheAnswerWithTheSizeAsked()
 }
 
 // Once the window manager has answered with a place on the screen, a place it answers afterwards
-// is the user's, even off the screen, and even just after the window grew.
-void TestOnScreenPlacement::shouldLeaveAMoveMadeAfterTheAnswer()
+// is the user's, even off the screen, and even just after the window grew. So is the next place
+// after a fit again at the size the window has, where it stands, which asks the window manager
+// for nothing and gets no answer.
+void TestOnScreenPlacement::shouldLeaveTheUsersMove_data()
 {
+    QTest::addColumn<bool>("fittedAgain");
+    QTest::newRow("after the answer") << false;
+    QTest::newRow("after a fit that asked nothing") << true;
+}
+
+void TestOnScreenPlacement::shouldLeaveTheUsersMove()
+{
+    QFETCH(bool, fittedAgain);
     GrowingWindow grown;
     QVERIFY(grown.showAt(grown.low()));
     grown.growTo(500);
@@ -213,6 +221,10 @@ void TestOnScreenPlacement::shouldLeaveAMoveMadeAfterTheAnswer()
     const QPoint kept = grown.window.pos();
     takeAnswers();
     QCOMPARE(grown.window.pos(), kept);
+    if (fittedAgain) {
+        grown.placement->grew();
+        QCOMPARE(grown.window.pos(), kept);
+    }
 
     const QPoint partlyOff(kept.x(), grown.area().bottom() - 100);
     grown.windowManagerPlaces(partlyOff);
@@ -222,25 +234,6 @@ void TestOnScreenPlacement::shouldLeaveAMoveMadeAfterTheAnswer()
     // Shrunk, it stays where the user put it.
     grown.growTo(150);
     grown.placement->shrank();
-    QCOMPARE(grown.window.pos(), partlyOff);
-}
-
-// Fitted again at the size it has, where it stands, the window asks the window manager for
-// nothing and gets no answer: the user's next move is the user's.
-void TestOnScreenPlacement::shouldLeaveAMoveAfterAFitThatAskedNothing()
-{
-    GrowingWindow grown;
-    QVERIFY(grown.showAt(grown.low()));
-    grown.growTo(500);
-    grown.placement->grew();
-    takeAnswers();
-    const QPoint kept = grown.window.pos();
-    grown.placement->grew();
-    QCOMPARE(grown.window.pos(), kept);
-
-    const QPoint partlyOff(kept.x(), grown.area().bottom() - 100);
-    grown.windowManagerPlaces(partlyOff);
-    takeAnswers();
     QCOMPARE(grown.window.pos(), partlyOff);
 }
 
@@ -308,16 +301,8 @@ void TestOnScreenPlacement::shouldStopAskingAStubbornWindowManager()
 int main(int argc, char* argv[])
 {
     QTemporaryDir folder;
-    const QString configuration = folder.filePath(QStringLiteral("screens.json"));
-    QFile file(configuration);
-    const QJsonObject screen{{"name", "1024x768"},  {"x", 0},        {"y", 0},
-                             {"width", 1024},       {"height", 768}, {"logicalDpi", 96},
-                             {"logicalBaseDpi", 96}};
-    const QJsonObject platform{{"screens", QJsonArray{screen}}, {"windowFrameMargins", true}};
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(platform).toJson()) < 0)
+    if (!useOffscreenScreens(folder, {offscreenScreen(QStringLiteral("1024x768"), 0, 1024, 768)}))
         return 1;
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configuration.toLocal8Bit());
     QApplication app(argc, argv);
     TestOnScreenPlacement test;
     return QTest::qExec(&test, argc, argv);

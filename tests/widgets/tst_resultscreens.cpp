@@ -3,6 +3,7 @@
 // file, and frames its windows, as a window manager would.
 
 #include "ModalDriver.h"
+#include "OffscreenScreens.h"
 #include "Oracle.h"
 #include "RectText.h"
 #include "ResultFormControls.h"
@@ -12,8 +13,6 @@
 
 #include <QApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -26,7 +25,6 @@ struct ScreenShape {
     const char* name;
     int width;
     int height;
-    // 96 is a scale of 1; Qt scales the window by logicalDpi / 96.
     int logicalDpi;
 };
 
@@ -37,21 +35,16 @@ constexpr ScreenShape Screens[] = {
     {"1280x1024 at 2", 1280, 1024, 192},
 };
 
-QByteArray platformConfiguration()
+QJsonArray sideBySide()
 {
     QJsonArray screens;
     int x = 0;
     for (const ScreenShape& shape : Screens) {
-        screens.append(QJsonObject{{"name", QString::fromLatin1(shape.name)},
-                                   {"x", x},
-                                   {"y", 0},
-                                   {"width", shape.width},
-                                   {"height", shape.height},
-                                   {"logicalDpi", shape.logicalDpi},
-                                   {"logicalBaseDpi", 96}});
+        screens.append(offscreenScreen(QString::fromLatin1(shape.name), x, shape.width,
+                                       shape.height, shape.logicalDpi));
         x += shape.width;
     }
-    return QJsonDocument(QJsonObject{{"screens", screens}, {"windowFrameMargins", true}}).toJson();
+    return screens;
 }
 
 QScreen* screenNamed(const QString& name)
@@ -215,12 +208,8 @@ void TestResultScreens::shouldStayWhereTheUserMovedIt()
 int main(int argc, char* argv[])
 {
     QTemporaryDir folder;
-    const QString configuration = folder.filePath(QStringLiteral("screens.json"));
-    QFile file(configuration);
-    if (!file.open(QIODevice::WriteOnly) || file.write(platformConfiguration()) < 0)
+    if (!useOffscreenScreens(folder, sideBySide()))
         return 1;
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configuration.toLocal8Bit());
     QApplication app(argc, argv);
     TestResultScreens test;
     return QTest::qExec(&test, argc, argv);
