@@ -47,8 +47,18 @@ else()
     set(PULSORA_ACCESSIBLE_ANNOUNCEMENTS ON)
 endif()
 
+# Qt sets up each font engine with a fontconfig match of the face's file, and before 6.8 leaves
+# fontconfig to score every installed font for it. There, fontmatch/ answers that match from the
+# one font with the file; Qt 6.8 looks the font up by its file itself.
+if(Qt6_VERSION VERSION_LESS 6.8)
+    set(PULSORA_FONT_MATCH_BY_FILE ON)
+else()
+    set(PULSORA_FONT_MATCH_BY_FILE OFF)
+endif()
+
 message(STATUS "Qt ${Qt6_VERSION}: AT-SPI selection stand-in ${PULSORA_ATSPI_SELECTION_SHIM}, "
                "AT-SPI description events ${PULSORA_ATSPI_DESCRIPTION_EVENTS}, "
                "PNG icon engine ${PULSORA_PNG_ICON_ENGINE}, "
                "PNG reader plugin ${PULSORA_PNG_READER_PLUGIN}, "
-               "accessible announcements ${PULSORA_ACCESSIBLE_ANNOUNCEMENTS}")
+               "accessible announcements ${PULSORA_ACCESSIBLE_ANNOUNCEMENTS}, "
+               "font match by file ${PULSORA_FONT_MATCH_BY_FILE}")

@@ -8,6 +8,10 @@
 #include "shell/NothingKept.h"
 #include "text/Exceptions.h"
 
+#ifdef PULSORA_FONT_MATCH_BY_FILE
+#include "fontmatch/FontMatch.h"
+#endif
+
 #include <QIcon>
 #include <QMessageBox>
 
@@ -25,6 +29,10 @@ Application::Application(int& argc, char** argv,
     setStyle(new FocusStyle);
     installArtworkIcons();
     installPngReader();
+#ifdef PULSORA_FONT_MATCH_BY_FILE
+    // Before the first font engine is set up.
+    fontmatch::answerByFile();
+#endif
     QIcon icon;
     for (int size : {16, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/MAINICON-%1.png").arg(size), QSize(size, size));
