@@ -116,8 +116,8 @@ bench: build locales
 
 # clang-tidy (the checks in .clang-tidy, findings are errors) on the project's own folders, and
 # the clang-format check.
-LINT_FOLDERS := app artwork atspi bench controls forms printing report risk shell tests text tools \
-                translations
+LINT_FOLDERS := app artwork atspi bench controls fontmatch forms printing report risk shell tests text \
+                tools translations
 lint_pattern := $(CURDIR)/($(subst $() ,|,$(LINT_FOLDERS)))/
 .PHONY: lint
 lint: build

@@ -1,6 +1,8 @@
 #include "fontmatch/FontMatch.h"
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <initializer_list>
@@ -8,6 +10,7 @@
 namespace {
 
 std::atomic<bool> answeringByFile{false};
+std::atomic<std::size_t> answers{0};
 
 // The only file a pattern names, or null.
 const FcChar8* onlyFile(FcPattern* pattern)
@@ -21,23 +24,10 @@ const FcChar8* onlyFile(FcPattern* pattern)
     return file;
 }
 
-} // namespace
-
-namespace fontmatch {
-
-void answerByFile()
+// The one font of the configuration's sets with the file, or null if none or several have it, or
+// a font has no file.
+FcPattern* onlyFontOf(FcConfig* config, const FcChar8* file)
 {
-    answeringByFile.store(true, std::memory_order_relaxed);
-}
-
-FcPattern* matchByFile(FcConfig* config, FcPattern* pattern)
-{
-    const FcChar8* file = onlyFile(pattern);
-    if (!file)
-        return nullptr;
-    // A font without a file scores as well as the one with it, and two fonts of one file (the
-    // faces of a collection, the instances of a variable font) are told apart by what comes
-    // after: fontconfig decides those.
     FcPattern* found = nullptr;
     for (FcSetName name : {FcSetSystem, FcSetApplication}) {
         FcFontSet* set = FcConfigGetFonts(config, name);
@@ -55,17 +45,64 @@ FcPattern* matchByFile(FcConfig* config, FcPattern* pattern)
             found = set->fonts[index];
         }
     }
-    return found ? FcFontRenderPrepare(config, pattern, found) : nullptr;
+    return found;
+}
+
+} // namespace
+
+namespace fontmatch {
+
+void answerByFile()
+{
+    answeringByFile.store(true, std::memory_order_relaxed);
+}
+
+// fontconfig compares the file before any other element, and scores the exact file 0 and any
+// other at least 1: the one font with the file wins against every other whatever they score
+// after. Matched against that font alone, the pattern gets the answer the whole match gives,
+// bindings included. A font without a file would score 0 too, and the fonts that share a file
+// are told apart by the elements after it: those are left to the whole match.
+FcPattern* matchByFile(FcConfig* config, FcPattern* pattern)
+{
+    const FcChar8* file = onlyFile(pattern);
+    if (!file)
+        return nullptr;
+    FcPattern* font = onlyFontOf(config, file);
+    if (!font)
+        return nullptr;
+    FcFontSet* alone = FcFontSetCreate();
+    if (!alone)
+        return nullptr;
+    FcPatternReference(font);
+    FcPattern* match = nullptr;
+    if (FcFontSetAdd(alone, font)) {
+        FcResult result = FcResultNoMatch;
+        match = FcFontSetMatch(config, &alone, 1, pattern, &result);
+    } else {
+        FcPatternDestroy(font);
+    }
+    FcFontSetDestroy(alone);
+    return match;
+}
+
+std::size_t answeredByFile()
+{
+    return answers.load(std::memory_order_relaxed);
 }
 
 FcPattern* fontconfigMatch(FcConfig* config, FcPattern* pattern, FcResult* result)
 {
     using Match = FcPattern* (*)(FcConfig*, FcPattern*, FcResult*);
-    static const auto match = reinterpret_cast<Match>(dlsym(RTLD_NEXT, "FcFontMatch"));
-    if (!match) {
-        *result = FcResultNoMatch;
-        return nullptr;
-    }
+    // From fontconfig's own library, which the program links, wherever this code is.
+    static const auto match = [] {
+        void* library = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD);
+        void* own = library ? dlsym(library, "FcFontMatch") : nullptr;
+        if (!own) {
+            std::fputs("Pulsora: fontconfig's FcFontMatch is not loaded\n", stderr);
+            std::abort();
+        }
+        return reinterpret_cast<Match>(own);
+    }();
     return match(config, pattern, result);
 }
 
@@ -82,6 +119,7 @@ FcFontMatch(FcConfig* config, FcPattern* pattern, FcResult* result)
             FcPattern* match = fontmatch::matchByFile(held, pattern);
             FcConfigDestroy(held);
             if (match) {
+                answers.fetch_add(1, std::memory_order_relaxed);
                 *result = FcResultMatch;
                 return match;
             }

@@ -1,25 +1,28 @@
 #pragma once
 
+#include <cstddef>
 #include <fontconfig/fontconfig.h>
 
 // Qt sets up every font engine with a fontconfig match of the face it has already chosen: a
 // pattern with the face's file, whose answer gives the desktop's rendering settings for it
-// (antialiasing, hinting, subpixel order, LCD filter). fontconfig scores every installed font
-// against that pattern, a million instructions for each size and style a window draws. Qt 6.8
-// looks the font up by its file instead; this does the same for the versions before it.
+// (antialiasing, hinting, subpixel order, LCD filter). Before Qt 6.8, fontconfig scores every
+// installed font against that pattern, a million instructions for each size and style a window
+// draws; Qt 6.8 looks the font up by its file and index itself.
 namespace fontmatch {
 
 // From this call on, fontconfig's FcFontMatch, as every caller in the program reaches it, answers
-// a pattern that names the file of exactly one font from that font, prepared for rendering, and
-// leaves every other pattern to fontconfig. fontconfig compares the file before anything else, so
-// the answer is the one its own match gives.
+// a pattern that names the file of exactly one installed font by matching that font alone, and
+// leaves every other pattern to fontconfig: a collection's faces or a variable font's instances,
+// which share a file, are still scored against each other.
 void answerByFile();
 
-// The match of the one font of the configuration's font sets whose file the pattern names, with
-// the pattern's settings applied (FcFontRenderPrepare), or null where fontconfig's own match is
-// needed: the pattern names no file or more than one, or not exactly one font has that file, or
-// a font has no file at all. The caller destroys the answer.
+// fontconfig's answer where the pattern names one file that exactly one font of the
+// configuration's sets has, and every font has a file: the match of the pattern against that
+// font alone. Null where the whole match is needed. The caller destroys the answer.
 FcPattern* matchByFile(FcConfig* config, FcPattern* pattern);
+
+// How many of the program's FcFontMatch calls were answered by file so far.
+std::size_t answeredByFile();
 
 // fontconfig's own FcFontMatch, whatever answers the program's calls.
 FcPattern* fontconfigMatch(FcConfig* config, FcPattern* pattern, FcResult* result);
