@@ -13,7 +13,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -185,18 +184,12 @@ void TVerdictForm::detailsResized()
         fitDetails();
 }
 
-QRect TVerdictForm::screenArea() const
-{
-    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
-    return shown ? shown->availableGeometry() : QRect();
-}
-
 void TVerdictForm::fitDetails()
 {
     // The frame is known once the window has been shown; before, the window manager has not
     // said how large it is.
     const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize();
-    const QRect area = screenArea();
+    const QRect area = placement::availableArea(*this);
     if (area.isValid())
         m_details->fitWithin(area.size() - frame - QSize(0, m_closedSize.height()));
     m_layout->activate();

@@ -55,7 +55,6 @@ private:
     void fitDetails();
     // The details' contents changed size (a status line appeared): they are fitted again.
     void detailsResized();
-    QRect screenArea() const;
     // The declared places for the declared size; in a larger window the frame fills it and the
     // line and the bar span it. The buttons stay side by side in the middle.
     void placeControls(const QSize& size);

@@ -35,6 +35,12 @@ QPoint shiftInto(const QRect& frame, const QRect& area, Qt::Orientations axes)
     return shift;
 }
 
+QRect availableArea(const QWidget& window)
+{
+    const QScreen* shown = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return shown ? shown->availableGeometry() : QRect();
+}
+
 } // namespace placement
 
 OnScreenPlacement::OnScreenPlacement(QWidget* window, Qt::Orientations axes)
@@ -63,11 +69,10 @@ void OnScreenPlacement::shrank()
 
 QPoint OnScreenPlacement::shiftOntoScreen() const
 {
-    const QScreen* shown =
-        m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
-    if (!m_window->isVisible() || !shown)
+    const QRect area = placement::availableArea(*m_window);
+    if (!m_window->isVisible() || area.isEmpty())
         return {};
-    return placement::shiftInto(m_window->frameGeometry(), shown->availableGeometry(), m_axes);
+    return placement::shiftInto(m_window->frameGeometry(), area, m_axes);
 }
 
 bool OnScreenPlacement::keep()

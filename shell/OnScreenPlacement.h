@@ -19,6 +19,10 @@ namespace placement {
 // as well as it can.
 QPoint shiftInto(const QRect& frame, const QRect& area, Qt::Orientations axes);
 
+// The area a window may take on the screen it is on, or on the primary screen before it has one;
+// an empty rectangle without a screen.
+QRect availableArea(const QWidget& window);
+
 } // namespace placement
 
 // Keeps a window that grows on the screen it is on, and puts it back where it stood when it
