@@ -5,7 +5,9 @@
     run.py [--pin CPUS] --compare BUILD_DIR OTHER_BUILD_DIR [PAIRS]
 
 Start-up: the program's start-up (in English), a minimal Qt Widgets program (the floor), the
-same floor with a one-item menu bar, and the program's start-up in French and in German,
+same floor with a one-item menu bar, the toolkit's floor for the program's windows (the seven
+windows of the start built by uic from Qt's widgets alone: startup_windows.cpp), and the
+program's start-up in French and in German,
 alternated PAIRS times (24 by default, at least 20 for figures worth showing): one round starts
 each of them once, the next round in the opposite order, and the rounds are spread over three
 private Xvfb servers without a window manager, one after the other. Each start is measured from
@@ -360,6 +362,16 @@ def floor_table(ours, floor, with_menu):
     print_table(rows)
 
 
+def windows_floor_table(ours, floor, windows):
+    rows = [("measure", "Pulsora", "windows floor", f"Pulsora/windows {RATIO_HEADER[6:]}",
+             "floor", f"windows/floor {RATIO_HEADER[6:]}")]
+    for label, field, unit, scale in MEASURES:
+        rows.append((label, value_cell(ours, field, unit, scale),
+                     value_cell(windows, field, unit, scale), ratio_cell(ours, windows, field),
+                     value_cell(floor, field, unit, scale), ratio_cell(windows, floor, field)))
+    print_table(rows)
+
+
 def language_table(english, translated):
     header = ["measure", "English"]
     for language in translated:
@@ -393,11 +405,15 @@ def note_pairs(pairs, what, goals=True):
 
 def bench(build, pairs):
     check_locales()
+    if not os.path.exists(os.path.join(build, "bench", "bench_startup_windows")):
+        raise SystemExit("bench: the floor for the program's windows was not built: CMake found "
+                         "no Python when it configured the build")
     program = os.path.join(build, "bench", "bench_startup_pulsora")
     starts = [Start(program), Start(os.path.join(build, "bench", "bench_startup_minimal")),
               Start(os.path.join(build, "bench", "bench_startup_menubar")),
+              Start(os.path.join(build, "bench", "bench_startup_windows")),
               Start(program, "fr"), Start(program, "de")]
-    ours, floor, with_menu, french, german = alternate(starts, pairs)
+    ours, floor, with_menu, windows, french, german = alternate(starts, pairs)
     translated = {"fr": french, "de": german}
     for language, samples in translated.items():
         check_translated(language, samples, ours)
@@ -406,6 +422,9 @@ def bench(build, pairs):
     print("Start-up against the floor (a minimal Qt Widgets program), and the floor with a menu "
           "bar:")
     floor_table(ours, floor, with_menu)
+    print("Start-up against the toolkit's floor for the program's windows (its seven windows at "
+          "start, built by uic from Qt's widgets alone), and that floor against the plain one:")
+    windows_floor_table(ours, floor, windows)
     print("Start-up in French and in German against English:")
     language_table(ours, translated)
 
@@ -421,7 +440,7 @@ def bench(build, pairs):
     rows += [(f"micro: {b['name']}", f"{b['real_time']:.0f} {b['time_unit']}", "", "")
              for b in micro["benchmarks"]]
     print_table(rows)
-    note_pairs(pairs, "the five starts")
+    note_pairs(pairs, "the six starts")
 
 
 def compare(build, other, pairs):
