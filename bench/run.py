@@ -405,14 +405,16 @@ def note_pairs(pairs, what, goals=True):
 
 def bench(build, pairs):
     check_locales()
-    if not os.path.exists(os.path.join(build, "bench", "bench_startup_windows")):
-        raise SystemExit("bench: the floor for the program's windows was not built: CMake found "
-                         "no Python when it configured the build")
     program = os.path.join(build, "bench", "bench_startup_pulsora")
     starts = [Start(program), Start(os.path.join(build, "bench", "bench_startup_minimal")),
               Start(os.path.join(build, "bench", "bench_startup_menubar")),
               Start(os.path.join(build, "bench", "bench_startup_windows")),
               Start(program, "fr"), Start(program, "de")]
+    missing = sorted({s.program for s in starts if not os.path.exists(s.program)})
+    if missing:
+        raise SystemExit(f"bench: missing {', '.join(missing)}: build the `benchmarks` target "
+                         "(`make bench` does), which leaves out the floor for the program's "
+                         "windows where CMake found no Python")
     ours, floor, with_menu, windows, french, german = alternate(starts, pairs)
     translated = {"fr": french, "de": german}
     for language, samples in translated.items():

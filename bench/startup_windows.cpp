@@ -1,10 +1,12 @@
 // The toolkit's floor for the program's windows: the seven windows that exist from the start,
-// built by uic from the program's own layouts with each of the program's controls declared as
-// the Qt class it extends (PlainForms.cmake), their fonts at the layouts' pixel sizes, the
-// questionnaire's lists filled with their answers, and the window icon; none of the program's
-// own code. Set beside the plain floor, it shows what the windows the program must create cost
-// the toolkit alone, and set beside the program, what the program adds to them.
+// built by uic from copies of the program's layouts in which each of the program's controls is
+// declared as the Qt class it extends (plain_form.py), with the layouts' pixel fonts, the
+// questionnaire's questions and answers, the link labels' address in their font, and the window
+// icon. Beyond the questionnaire's table and the address, nothing of the program runs. Set beside
+// the plain floor, it shows what the windows the program must create cost the toolkit, built as
+// uic builds them; set beside the program, what the program adds to them or takes away.
 
+#include "BuildSettings.h"
 #include "StartupProbe.h"
 #include "risk/Questionnaire.h"
 #include "ui_InfoUnit.h"
@@ -18,10 +20,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDynamicPropertyChangeEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
-#include <initializer_list>
+#include <memory>
 #include <string_view>
 
 namespace {
@@ -32,26 +35,32 @@ template <class Ui, class Window> struct Form {
     Form() { ui.setupUi(&window); }
 };
 
-// The layouts give their fonts in pixels, which Designer cannot store.
-void applyPixelSizes(QWidget& window)
-{
-    QList<QWidget*> widgets = window.findChildren<QWidget*>();
-    widgets.prepend(&window);
-    for (QWidget* widget : widgets) {
-        if (const int pixels = widget->property("fontPixelSize").toInt(); pixels > 0) {
+// The layouts give their fonts in pixels, which Designer cannot store. Each is set the moment
+// the layout declares it, before the widget's children exist, as the program does: set after the
+// layout, the font change would reach every child, and a list box builds its pop-up for it.
+class PixelFontsAsDeclared : public QObject {
+public:
+    PixelFontsAsDeclared() { QCoreApplication::instance()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::DynamicPropertyChange && watched->isWidgetType() &&
+            static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "fontPixelSize") {
+            auto* widget = static_cast<QWidget*>(watched);
             QFont font = widget->font();
-            font.setPixelSize(pixels);
+            font.setPixelSize(widget->property("fontPixelSize").toInt());
             widget->setFont(font);
         }
+        return false;
     }
-}
+};
 
 QString fromTable(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// The questions and their answers, which the program takes from its table too.
 void fillQuestionnaire(QWidget& window)
 {
     const QList<QLabel*> labels = window.findChildren<QLabel*>();
@@ -60,9 +69,10 @@ void fillQuestionnaire(QWidget& window)
         if (!list)
             qFatal("bench: the questionnaire has no list %s",
                    qPrintable(fromTable(question.listName)));
-        // A blank first row, as in the program: the list starts unanswered, and Qt 6.8 would
-        // build its pop-up if its first answer were chosen as rows are added.
-        QStringList answers{QString()};
+        // Unanswered, as in the program: with a text for no answer, Qt chooses no row as rows
+        // are added, and Qt 6.8 builds a list's pop-up whenever its row changes.
+        list->setPlaceholderText(QStringLiteral(" "));
+        QStringList answers;
         for (const risk::Option& option : question.options)
             answers.append(fromTable(option.text));
         list->addItems(answers);
@@ -73,6 +83,18 @@ void fillQuestionnaire(QWidget& window)
             }
         }
     }
+}
+
+void showAddress(QWidget& window)
+{
+    auto* link = window.findChild<QLabel*>(QStringLiteral("URLLabel1"));
+    if (!link)
+        qFatal("bench: %s has no link label", qPrintable(window.objectName()));
+    link->setText(QString::fromUtf8(build::WebAddress));
+    QFont font = QApplication::font();
+    font.setPointSize(8);
+    font.setUnderline(true);
+    link->setFont(font);
 }
 
 } // namespace
@@ -86,6 +108,7 @@ int main(int argc, char* argv[])
         icon.addFile(QStringLiteral(":/icons/MAINICON-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 
+    auto pixelFonts = std::make_unique<PixelFontsAsDeclared>();
     // In the order the program creates them.
     Form<Ui::TMainForm, QMainWindow> questionnaire;
     Form<Ui::TIntroForm, QDialog> intro;
@@ -94,11 +117,10 @@ int main(int argc, char* argv[])
     Form<Ui::TInfoForm, QDialog> info;
     Form<Ui::TOtherSoftForm, QDialog> otherSoft;
     Form<Ui::TWellDoForm, QDialog> wellDo;
+    pixelFonts.reset();
     fillQuestionnaire(questionnaire.window);
-    for (QWidget* window : std::initializer_list<QWidget*>{
-             &questionnaire.window, &intro.window, &verdict.window, &lorentz.window, &info.window,
-             &otherSoft.window, &wellDo.window})
-        applyPixelSizes(*window);
+    showAddress(info.window);
+    showAddress(otherSoft.window);
     questionnaire.window.show();
     return app.exec();
 }
