@@ -96,13 +96,14 @@ void TVerdictForm::present(const risk::Evaluation& evaluation)
     showModal();
 }
 
-// The buttons' place depends on the Details caption, which is measured only once the window is
-// shown: measuring text at creation would load fonts at start-up.
+// The buttons' place depends on their captions, which are measured only once the window is
+// shown: measuring text at creation would load fonts at start-up. Close is measured with the
+// glyph that the first showing gives it.
 void TVerdictForm::showEvent(QShowEvent* event)
 {
+    ModalForm::showEvent(event);
     if (!m_detailsOpen)
         placeControls(m_closedSize);
-    ModalForm::showEvent(event);
 }
 
 // Open, the details may take another size after they have been fitted (their lines of text
@@ -211,6 +212,8 @@ void TVerdictForm::centreButtons(int width)
 {
     QPushButton* close = ui->BitBtn1;
     QPushButton* details = ui->Details;
+    // A translated caption may need more than the declared width, Close's as well as Details'.
+    close->resize(std::max(close->width(), close->sizeHint().width()), close->height());
     details->resize(std::max(close->width(), details->sizeHint().width()), close->height());
     const int left = (width - close->width() - ButtonGap - details->width()) / 2;
     close->move(left, close->y());

@@ -159,7 +159,7 @@
     <message>
         <source>Where the score lies among the verdicts:</source>
         <extracomment>Heading of the drawn scale of the six verdict bands, with the score marked on it</extracomment>
-        <translation>Wo der Punktwert unter den Ergebnissen liegt:</translation>
+        <translation>Wo die Punktzahl unter den Ergebnissen liegt:</translation>
     </message>
 </context>
 <context>
@@ -225,7 +225,7 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
     <message>
         <source>Healthy weight for your height: %1</source>
         <extracomment>%1: the healthy weights, such as &quot;53.5 to 72.0 kg&quot;</extracomment>
-        <translation>Gesundes Gewicht für Ihre Größe: %1</translation>
+        <translation>Normalgewicht für Ihre Größe: %1</translation>
     </message>
     <message>
         <source>%1 kg above the ideal weight</source>
@@ -285,7 +285,7 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
     <message>
         <source>the printing system failed</source>
         <extracomment>Why a print to a file failed, after &quot;The report could not be printed to ...:&quot;</extracomment>
-        <translation>Das Drucksystem ist gescheitert</translation>
+        <translation>Das Drucksystem hat versagt</translation>
     </message>
 </context>
 <context>
@@ -370,7 +370,7 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
     </message>
     <message>
         <source>no known cardiac heredity</source>
-        <translation>Keine Herzkrankheiten in der Familie bekannt</translation>
+        <translation>Keine familiäre Vorbelastung bekannt</translation>
     </message>
     <message>
         <source>one parent with a cardiovascular disease with more than 60 years</source>
@@ -394,27 +394,27 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
     </message>
     <message>
         <source>10</source>
-        <translation>10 (= 100 mmHg)</translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>12</source>
-        <translation>12 (= 120 mmHg)</translation>
+        <translation>12</translation>
     </message>
     <message>
         <source>14</source>
-        <translation>14 (= 140 mmHg)</translation>
+        <translation>14</translation>
     </message>
     <message>
         <source>16</source>
-        <translation>16 (= 160 mmHg)</translation>
+        <translation>16</translation>
     </message>
     <message>
         <source>18</source>
-        <translation>18 (= 180 mmHg)</translation>
+        <translation>18</translation>
     </message>
     <message>
         <source>20 or more</source>
-        <translation>20 oder mehr (ab 200 mmHg)</translation>
+        <translation>20 oder mehr</translation>
     </message>
     <message>
         <source>not smoker</source>
@@ -478,23 +478,23 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
     </message>
     <message>
         <source>less than 2.5 kg to more than 2,5 kg compared to the normal weight</source>
-        <translation>Bis zu 2,5 kg unter oder über dem Normalgewicht</translation>
+        <translation>Bis zu 2,5 kg unter oder über dem Idealgewicht</translation>
     </message>
     <message>
         <source>3 to 10 kg above the normal weight</source>
-        <translation>3 bis 10 kg über dem Normalgewicht</translation>
+        <translation>3 bis 10 kg über dem Idealgewicht</translation>
     </message>
     <message>
         <source>10 to 16 kg above the normal weight</source>
-        <translation>10 bis 16 kg über dem Normalgewicht</translation>
+        <translation>10 bis 16 kg über dem Idealgewicht</translation>
     </message>
     <message>
         <source>18 to 25 kg above the normal weight</source>
-        <translation>18 bis 25 kg über dem Normalgewicht</translation>
+        <translation>18 bis 25 kg über dem Idealgewicht</translation>
     </message>
     <message>
         <source>25 to 32 kg above the normal weight</source>
-        <translation>25 bis 32 kg über dem Normalgewicht</translation>
+        <translation>25 bis 32 kg über dem Idealgewicht</translation>
     </message>
     <message>
         <source>active work and intensive exercises</source>
@@ -526,11 +526,11 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
     </message>
     <message>
         <source>Heredity</source>
-        <translation>Vererbung</translation>
+        <translation>Vorbelastung</translation>
     </message>
     <message>
         <source>Blood pressure ( systolic )</source>
-        <translation>Systolischer Blutdruck (cmHg)</translation>
+        <translation>Systolischer Blutdruck</translation>
     </message>
     <message>
         <source>Tobacco</source>
@@ -638,7 +638,7 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
     <message>
         <source>A healthy body mass index, %1 to %2, is a weight of %3 to %4 kg at this height.</source>
         <extracomment>%1 and %2: the lowest and highest healthy body mass index; %3 and %4: the weights in kg they give for this height</extracomment>
-        <translation>Ein gesunder Body-Mass-Index von %1 bis %2 entspricht bei dieser Größe %3 bis %4 kg.</translation>
+        <translation>Ein Body-Mass-Index im Normalbereich, %1 bis %2, entspricht bei dieser Größe %3 bis %4 kg.</translation>
     </message>
     <message>
         <source>Weight</source>
@@ -656,7 +656,7 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
     <message>
         <source>Printed to %1</source>
         <extracomment>The status line after the report was printed to a file; %1: which, the path shortened</extracomment>
-        <translation>Gedruckt in %1</translation>
+        <translation>In die Datei %1 gedruckt</translation>
     </message>
     <message>
         <source>Sent to the printer</source>
@@ -692,7 +692,7 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
     </message>
     <message>
         <source>&amp;The score in context</source>
-        <translation>Der Punktwert im &amp;Kontext</translation>
+        <translation>Die Punktzahl im &amp;Kontext</translation>
     </message>
     <message>
         <source>Score scale</source>
@@ -738,7 +738,7 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
     </message>
     <message>
         <source>The score is an indicative total of points, not a probability of a heart attack or a stroke. It does not take cholesterol, diabetes or a measured blood sugar into account. Only a doctor can give a clinical estimate of your risk.</source>
-        <translation>Der Punktwert ist eine ungefähre Summe von Punkten, keine Wahrscheinlichkeit für einen Herzinfarkt oder einen Schlaganfall. Cholesterin, Diabetes und ein gemessener Blutzucker fließen nicht ein. Nur ein Arzt kann Ihr Risiko klinisch einschätzen.</translation>
+        <translation>Die Punktzahl ist eine ungefähre Summe von Punkten, keine Wahrscheinlichkeit für einen Herzinfarkt oder einen Schlaganfall. Cholesterin, Diabetes und ein gemessener Blutzucker fließen nicht ein. Nur ein Arzt kann Ihr Risiko klinisch einschätzen.</translation>
     </message>
     <message>
         <source>trial: %1</source>
@@ -932,7 +932,7 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Zurück</translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>&amp;Details</source>
@@ -965,15 +965,15 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
     </message>
     <message>
         <source>First, there are factors that you cannot modify: age, heredity... In the other side, the factors on which yourself and/or your doctor can act:  diet, weight, tobacco, exercise, blood pressure.</source>
-        <translation>Manche Faktoren können Sie nicht ändern: Alter, Vererbung ... Bei anderen können Sie selbst und/oder Ihr Arzt etwas tun: Ernährung, Gewicht, Rauchen, Sport, Blutdruck.</translation>
+        <translation>Manche Faktoren können Sie nicht ändern: Alter, familiäre Vorbelastung ... Bei anderen können Sie selbst und/oder Ihr Arzt etwas tun: Ernährung, Gewicht, Rauchen, Sport, Blutdruck.</translation>
     </message>
     <message>
         <source>NOTE about heredity field :</source>
-        <translation>Hinweis zur Vererbung:</translation>
+        <translation>Familiäre Vorbelastung:</translation>
     </message>
     <message>
         <source>Heredity concerns only the parents, grand-parents, sisters and brothers having had an infarction or an attack. Do not take in consederation the distant parents.</source>
-        <translation>Bei der Vererbung zählen nur Eltern, Großeltern und Geschwister, die einen Herzinfarkt oder Schlaganfall hatten, keine entfernten Verwandten.</translation>
+        <translation>Zur familiären Vorbelastung zählen nur Eltern, Großeltern und Geschwister, die einen Herzinfarkt oder Schlaganfall hatten, keine entfernten Verwandten.</translation>
     </message>
     <message>
         <source>It is up to you to count and decide.  Know that these estimations are only indicative but they are very revealing.</source>

@@ -168,7 +168,7 @@
         <source>Self-assessment of cardiovascular risk.
 Qt&apos;s own options, such as -style, -platform and -reverse, are accepted too.</source>
         <extracomment>The option names are Qt&apos;s and stay as they are.</extracomment>
-        <translation>Auto-évaluation du risque cardiovasculaire.
+        <translation>Autoévaluation du risque cardiovasculaire.
 Les options propres à Qt, comme -style, -platform et -reverse, sont aussi acceptées.</translation>
     </message>
     <message>
@@ -215,7 +215,7 @@ Les options propres à Qt, comme -style, -platform et -reverse, sont aussi accep
     <message>
         <source>Type your weight in kg, from %1 to %2.</source>
         <extracomment>%1 and %2: the lightest and the heaviest weight the window takes, in kg</extracomment>
-        <translation>Tapez votre poids en kg, de %1 à %2.</translation>
+        <translation>Saisissez votre poids en kg, de %1 à %2.</translation>
     </message>
     <message>
         <source>%1 to %2 kg</source>
@@ -225,7 +225,7 @@ Les options propres à Qt, comme -style, -platform et -reverse, sont aussi accep
     <message>
         <source>Healthy weight for your height: %1</source>
         <extracomment>%1: the healthy weights, such as &quot;53.5 to 72.0 kg&quot;</extracomment>
-        <translation>Poids sain pour votre taille&#xa0;: %1</translation>
+        <translation>Poids normal pour votre taille&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 kg above the ideal weight</source>
@@ -235,7 +235,7 @@ Les options propres à Qt, comme -style, -platform et -reverse, sont aussi accep
     <message>
         <source>%1 kg below the ideal weight</source>
         <extracomment>%1: the difference in kg</extracomment>
-        <translation>%1 kg au-dessous du poids idéal</translation>
+        <translation>%1 kg en dessous du poids idéal</translation>
     </message>
     <message>
         <source>Exactly the ideal weight</source>
@@ -254,7 +254,7 @@ Les options propres à Qt, comme -style, -platform et -reverse, sont aussi accep
     <message>
         <source>A weight is compared for heights from %1 to %2 cm.</source>
         <extracomment>%1 and %2: the shortest and the tallest height a weight is compared for, in cm</extracomment>
-        <translation>Un poids se compare pour une taille de %1 à %2 cm.</translation>
+        <translation>La comparaison se fait pour une taille de %1 à %2 cm.</translation>
     </message>
 </context>
 <context>
@@ -370,7 +370,7 @@ Les options propres à Qt, comme -style, -platform et -reverse, sont aussi accep
     </message>
     <message>
         <source>no known cardiac heredity</source>
-        <translation>aucune hérédité cardiaque connue</translation>
+        <translation>aucun antécédent cardiovasculaire familial connu</translation>
     </message>
     <message>
         <source>one parent with a cardiovascular disease with more than 60 years</source>
@@ -526,11 +526,11 @@ Les options propres à Qt, comme -style, -platform et -reverse, sont aussi accep
     </message>
     <message>
         <source>Heredity</source>
-        <translation>Hérédité</translation>
+        <translation>Antécédents</translation>
     </message>
     <message>
         <source>Blood pressure ( systolic )</source>
-        <translation>Tension artérielle systolique</translation>
+        <translation>Pression artérielle systolique</translation>
     </message>
     <message>
         <source>Tobacco</source>
@@ -638,7 +638,7 @@ Les options propres à Qt, comme -style, -platform et -reverse, sont aussi accep
     <message>
         <source>A healthy body mass index, %1 to %2, is a weight of %3 to %4 kg at this height.</source>
         <extracomment>%1 and %2: the lowest and highest healthy body mass index; %3 and %4: the weights in kg they give for this height</extracomment>
-        <translation>Un indice de masse corporelle sain, de %1 à %2, correspond à un poids de %3 à %4 kg pour cette taille.</translation>
+        <translation>Un indice de masse corporelle normal, de %1 à %2, correspond à un poids de %3 à %4 kg pour cette taille.</translation>
     </message>
     <message>
         <source>Weight</source>
@@ -965,15 +965,15 @@ Les options propres à Qt, comme -style, -platform et -reverse, sont aussi accep
     </message>
     <message>
         <source>First, there are factors that you cannot modify: age, heredity... In the other side, the factors on which yourself and/or your doctor can act:  diet, weight, tobacco, exercise, blood pressure.</source>
-        <translation>D’un côté, les facteurs que vous ne pouvez pas changer&#xa0;: l’âge, l’hérédité... De l’autre, ceux sur lesquels vous et votre médecin pouvez agir&#xa0;: alimentation, poids, tabac, exercice, tension artérielle.</translation>
+        <translation>D’un côté, ce que vous ne pouvez pas changer&#xa0;: l’âge, les antécédents familiaux... De l’autre, ce sur quoi vous et votre médecin pouvez agir&#xa0;: alimentation, poids, tabac, exercice, pression artérielle.</translation>
     </message>
     <message>
         <source>NOTE about heredity field :</source>
-        <translation>À propos de l’hérédité&#xa0;:</translation>
+        <translation>Antécédents familiaux&#xa0;:</translation>
     </message>
     <message>
         <source>Heredity concerns only the parents, grand-parents, sisters and brothers having had an infarction or an attack. Do not take in consederation the distant parents.</source>
-        <translation>L’hérédité ne concerne que les parents, grands-parents, frères et sœurs ayant eu un infarctus ou un AVC. Ne tenez pas compte de la famille éloignée.</translation>
+        <translation>Les antécédents familiaux ne concernent que les parents, grands-parents, frères et sœurs ayant eu un infarctus ou un accident vasculaire cérébral. Ne tenez pas compte de la famille éloignée.</translation>
     </message>
     <message>
         <source>It is up to you to count and decide.  Know that these estimations are only indicative but they are very revealing.</source>
