@@ -513,7 +513,9 @@ QString reportTexts(const BreakdownText& text, const QDate& date, const ReportEx
                        text.unansweredHeading(),
                        text.savingsHeading(),
                        bullet(),
+                       BreakdownText::caution(),
                        ScoreScale::whatTheScoreIsNot(),
+                       BreakdownText::whoTheTestIsFor(),
                        reminder(),
                        footer()};
     pieces += scaleLabels(score);
@@ -590,6 +592,8 @@ bool paintReport(QPagedPaintDevice& device, const BreakdownText& text, const QDa
     page.paragraph(text.savingsHeading(), reportFont(9));
     for (const QString& saving : text.savings())
         page.paragraph(bullet() + saving, reportFont(9));
+    page.skip(1);
+    page.paragraph(BreakdownText::caution(), reportFont(8.5, false, true));
     if (extras.weight) {
         page.skip(2);
         page.paragraph(weightHeading(), reportFont(9, true));
@@ -598,6 +602,8 @@ bool paintReport(QPagedPaintDevice& device, const BreakdownText& text, const QDa
     }
     page.skip(3);
     page.ruledParagraph(ScoreScale::whatTheScoreIsNot(), reportFont(8.5));
+    page.skip(1);
+    page.paragraph(BreakdownText::whoTheTestIsFor(), reportFont(8.5));
     page.skip(1);
     page.paragraph(reminder(), reportFont(8.5, false, true));
     page.finish();
