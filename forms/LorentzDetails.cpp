@@ -196,6 +196,12 @@ void LorentzDetails::showFigures()
                     .arg(FormatFloat(u"0.0", risk::shownIndex(bmi)),
                          risktext::bmiCategory(risk::bmiCategory(bmi))
                              .replace(QLatin1Char(' '), QChar::Nbsp));
+        // The weight answer counts a weight far below the ideal one at its fewest points: the
+        // line says that too little is a risk as well.
+        if (risk::bmiCategory(bmi) == risk::BmiCategory::Underweight)
+            //: %1: "Body mass index: 15.8 (underweight)"; %2: the lowest healthy index, 18.5
+            index = tr("%1. An index below %2 is a risk too: see a doctor about your weight.")
+                        .arg(index, FormatFloat(u"0.0", 18.5));
         m_answer = risk::weightAnswerFor(above);
         const risk::Question& question = risk::questionnaire()[risk::WeightQuestion];
         //: %1: the answer to the questionnaire's weight question, as its list shows it

@@ -158,11 +158,14 @@ void ResultDetails::fill(const BreakdownText& text)
     const QStringList savings = text.savings();
     ui->Savings->setText(bullets(savings));
     ui->Savings->setHidden(savings.isEmpty());
+    ui->Caution->setText(BreakdownText::caution());
     ui->ScaleHeading->setText(BreakdownText::scaleHeading());
     ui->ScorePlace->setText(text.scorePlace());
     ui->ScoreScale->setScore(text.evaluation().TotalScore);
     ui->ScoreIsNot->setText(ScoreScale::whatTheScoreIsNot());
+    ui->WhoTheTestIsFor->setText(BreakdownText::whoTheTestIsFor());
     ui->WhatIfHeading->setText(TrialText::heading());
+    ui->WhatIfCaution->setText(BreakdownText::caution());
     // A trial is of the answers of the evaluation shown before.
     endTrial();
     // A status is about the report of the evaluation shown before.
@@ -286,10 +289,11 @@ void ResultDetails::showEvent(QShowEvent* event)
 // details together: it waits until they have been shown. Their sizes stay the same.
 void ResultDetails::makeLinesReadable()
 {
-    for (QLabel* line : {ui->IncompleteLine, ui->FixedSubtotal, ui->ModifiableSubtotal,
-                         ui->LowestScore, ui->LowestVerdict, ui->UnansweredHeading, ui->Unanswered,
-                         ui->SavingsHeading, ui->Savings, ui->ScaleHeading, ui->ScorePlace,
-                         ui->ScoreIsNot, ui->WhatIfHeading, ui->TrialLine, ui->ReportStatus}) {
+    for (QLabel* line :
+         {ui->IncompleteLine, ui->FixedSubtotal, ui->ModifiableSubtotal, ui->LowestScore,
+          ui->LowestVerdict, ui->UnansweredHeading, ui->Unanswered, ui->SavingsHeading, ui->Savings,
+          ui->Caution, ui->ScaleHeading, ui->ScorePlace, ui->ScoreIsNot, ui->WhoTheTestIsFor,
+          ui->WhatIfHeading, ui->WhatIfCaution, ui->TrialLine, ui->ReportStatus}) {
         line->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
         line->setFocusPolicy(Qt::StrongFocus);
     }

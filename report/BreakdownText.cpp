@@ -67,25 +67,43 @@ QString BreakdownText::answer(std::size_t question) const
         const auto& options = risk::questionnaire().at(question).options;
         return risktext::optionWithUnits(options[static_cast<std::size_t>(share.answer)]);
     }
-    // The count is never 0 here: English and the languages to come agree on 1 and the rest.
-    return share.points == 1 ? tr("not answered: counted at 1 point")
-                             : tr("not answered: counted at %1 points").arg(share.points);
+    if (countsMoreUnanswered(question)) {
+        //: A question left unanswered that counts more than its worst answer: %1 the points it
+        //: counts unanswered, %2 the most an answer counts
+        return tr("not answered: counted at %1; an answer counts at most %2")
+            .arg(share.points)
+            .arg(share.worstAnswerPoints);
+    }
+    //: %n: the points a question left unanswered counts
+    return tr("not answered: counted at %n point(s)", nullptr, share.points);
+}
+
+bool BreakdownText::countsMoreUnanswered(std::size_t question) const
+{
+    const risk::QuestionShare& share = m_breakdown.shares.at(question);
+    return share.mostPoints > share.worstAnswerPoints;
 }
 
 QString BreakdownText::row(std::size_t question) const
 {
+    const risk::QuestionShare& share = m_breakdown.shares.at(question);
+    if (!isAnswered(question) && countsMoreUnanswered(question)) {
+        //: A row of the table as a screen reader reads it, for a question left unanswered that
+        //: counts more than its worst answer: %1 the question, %2 "not answered: counted at 8;
+        //: an answer counts at most 6"
+        return tr("%1: %2.").arg(cell(question, QuestionColumn), cell(question, AnswerColumn));
+    }
     if (!isAnswered(question)) {
         //: A row of the table as a screen reader reads it, for a question left unanswered: %1
-        //: the question, %2 "not answered: counted at ... points", %3 the most an answer counts
-        return tr("%1: %2; an answer counts at most %3 points.")
-            .arg(cell(question, QuestionColumn), cell(question, AnswerColumn),
-                 cell(question, MostColumn));
+        //: the question, %2 "not answered: counted at ... points", %n the most an answer counts
+        return tr("%1: %2; an answer counts at most %n point(s).", nullptr, share.worstAnswerPoints)
+            .arg(cell(question, QuestionColumn), cell(question, AnswerColumn));
     }
     //: A row of the table as a screen reader reads it: %1 the question, %2 the answer, %3 the
-    //: points it counts, %4 the most it can count
-    return tr("%1: %2, %3 of %4 points.")
+    //: points it counts, %n the most it can count
+    return tr("%1: %2, %3 of %n point(s).", nullptr, share.worstAnswerPoints)
         .arg(cell(question, QuestionColumn), cell(question, AnswerColumn),
-             cell(question, PointsColumn), cell(question, MostColumn));
+             cell(question, PointsColumn));
 }
 
 QString BreakdownText::incompleteLine() const
@@ -102,18 +120,46 @@ QString BreakdownText::incompleteLine() const
 
 QString BreakdownText::fixedSubtotal() const
 {
-    //: %1: the points of the first three questions; %2: the most they can count
-    return tr("What cannot be changed (the first three questions): %1 of %2 points")
-        .arg(m_evaluation.FixedSubtotal)
-        .arg(m_breakdown.fixedMost);
+    //: %1: the points of the first three questions; %n: the most they can count
+    const QString subtotal =
+        tr("What cannot be changed (the first three questions): %1 of %n point(s)", nullptr,
+           m_breakdown.fixedMost)
+            .arg(m_evaluation.FixedSubtotal);
+    return withMostExplained(subtotal, 0, risk::FixedFactorCount, m_breakdown.fixedMost);
 }
 
 QString BreakdownText::modifiableSubtotal() const
 {
-    //: %1: the points of the other six questions; %2: the most they can count
-    return tr("What you and your doctor can act on (the other six): %1 of %2 points")
-        .arg(m_evaluation.ModifiableSubtotal)
-        .arg(m_breakdown.modifiableMost);
+    //: %1: the points of the other six questions; %n: the most they can count
+    const QString subtotal =
+        tr("What you and your doctor can act on (the other six): %1 of %n point(s)", nullptr,
+           m_breakdown.modifiableMost)
+            .arg(m_evaluation.ModifiableSubtotal);
+    return withMostExplained(subtotal, risk::FixedFactorCount, risk::QuestionCount,
+                             m_breakdown.modifiableMost);
+}
+
+// A group's most counts each question at what it counts unanswered. Where that is more than
+// any answer counts, the column of the most an answer counts adds up to less: the subtotal
+// says which question makes up the difference.
+QString BreakdownText::withMostExplained(const QString& subtotal, std::size_t first,
+                                         std::size_t end, int most) const
+{
+    QStringList lines{subtotal};
+    for (std::size_t question = first; question < end; ++question) {
+        if (!countsMoreUnanswered(question))
+            continue;
+        const risk::QuestionShare& share = m_breakdown.shares.at(question);
+        //: After a subtotal "... of 41 points": %1 that most, %2 a question, %3 the points it
+        //: counts unanswered, %n the most an answer to it counts
+        lines.append(tr("Of the %1, \"%2\" counts %3, its points when not answered; an answer "
+                        "counts at most %n point(s).",
+                        nullptr, share.worstAnswerPoints)
+                         .arg(most)
+                         .arg(risktext::question(risk::questionnaire().at(question)))
+                         .arg(share.mostPoints));
+    }
+    return lines.join(QStringLiteral(". "));
 }
 
 QString BreakdownText::lowestScore() const
@@ -126,14 +172,10 @@ QString BreakdownText::lowestScore() const
     const int open = m_breakdown.unansweredModifiableCount;
     if (open == 0)
         return line;
-    if (open == 1) {
-        //: %1: "Lowest score within reach ...: N / 63 points", when one of the six is unanswered
-        return tr("%1. It assumes the best answer to the one left unanswered.").arg(line);
-    }
-    //: %1: "Lowest score within reach ...: N / 63 points"; %2: how many of the six are unanswered
-    return tr("%1. It assumes the best answer to each of the %2 left unanswered.")
-        .arg(line)
-        .arg(open);
+    //: %1: "Lowest score within reach ...: N / 63 points"; %n: how many of the six are
+    //: unanswered (English says "to the one left unanswered" for 1)
+    return tr("%1. It assumes the best answer to each of the %n left unanswered.", nullptr, open)
+        .arg(line);
 }
 
 QString BreakdownText::lowestVerdict() const
@@ -165,10 +207,10 @@ QStringList BreakdownText::savings() const
         const QString label = risktext::question(question);
         const QString best = risktext::optionWithUnits(
             question.options[static_cast<std::size_t>(saving.bestAnswer)]);
-        //: %1: a question; %2: its answer that counts the fewest points
-        lines.append(saving.points == 1 ? tr("%1: \"%2\" would save 1 point").arg(label, best)
-                                        : tr("%1: \"%2\" would save %3 points")
-                                              .arg(label, best, QString::number(saving.points)));
+        //: %1: a question; %2: its answer that counts the fewest points; %n: the points it
+        //: would take off
+        lines.append(
+            tr("%1: \"%2\" would save %n point(s)", nullptr, saving.points).arg(label, best));
     }
     return lines;
 }
@@ -189,15 +231,29 @@ QStringList BreakdownText::unanswered() const
         const QString best = risktext::optionWithUnits(
             question.options[static_cast<std::size_t>(change.bestAnswer)]);
         const QString label = risktext::question(question);
-        //: %1: a question left unanswered; %2: its answer that counts the fewest points; %3: how
+        //: %1: a question left unanswered; %2: its answer that counts the fewest points; %n: how
         //: many points fewer that answer would count
-        lines.append(
-            change.points == 1
-                ? tr("%1: its lowest answer, \"%2\", would count 1 point fewer").arg(label, best)
-                : tr("%1: its lowest answer, \"%2\", would count %3 points fewer")
-                      .arg(label, best, QString::number(change.points)));
+        lines.append(tr("%1: its lowest answer, \"%2\", would count %n point(s) fewer", nullptr,
+                        change.points)
+                         .arg(label, best));
     }
     return lines;
+}
+
+QString BreakdownText::caution()
+{
+    //: Under the answers that would lower the score, and in the trial of other answers
+    return tr("These are the test's answers with the fewest points, not targets: a blood pressure "
+              "or a body weight below the healthy range is a risk too. Discuss any change with "
+              "your doctor.");
+}
+
+QString BreakdownText::whoTheTestIsFor()
+{
+    //: The age question's answers stop at "from 61 to 70 years old"
+    return tr("This test is for adults. Anyone who has heart disease, has had a stroke, or has "
+              "diabetes or kidney disease should see their doctor rather than rely on it. Its "
+              "ages stop at 70: it was not made for people over 70.");
 }
 
 QString BreakdownText::scaleHeading()
@@ -220,11 +276,10 @@ QString BreakdownText::summary() const
     const auto changes = static_cast<int>(m_breakdown.savings.size());
     if (changes == 0)
         lines.append(savingsHeading());
-    else if (changes == 1)
-        lines.append(tr("One change of answer would lower the score."));
     else
-        //: In the summary of the details; %1: how many changes of answer would lower the score
-        lines.append(tr("%1 changes of answer would lower the score.").arg(changes));
+        //: In the summary of the details; %n: how many changes of answer would lower the score
+        //: (English says "One change" for 1)
+        lines.append(tr("%n change(s) of answer would lower the score.", nullptr, changes));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -245,6 +300,8 @@ QString BreakdownText::plainText() const
     lines << QString() << savingsHeading();
     for (const QString& saving : savings())
         lines.append(QStringLiteral("- ") + saving);
+    lines << caution();
     lines << QString() << scorePlace() << ScoreScale::whatTheScoreIsNot();
+    lines << QString() << whoTheTestIsFor();
     return lines.join(QLatin1Char('\n'));
 }

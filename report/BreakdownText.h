@@ -45,6 +45,12 @@ public:
     // Each unanswered question with what its best answer would change.
     QStringList unanswered() const;
 
+    // Said wherever answers that would lower the score are listed: they are the test's, not
+    // health targets.
+    static QString caution();
+    // Whom the test was made for, and who should see a doctor instead of relying on it.
+    static QString whoTheTestIsFor();
+
     // Introduces the scale of the verdict bands.
     static QString scaleHeading();
     // "34 lies in band 5 of 6 (32 to 40).": where the score lies among the verdict bands.
@@ -55,12 +61,16 @@ public:
     // details open.
     QString summary() const;
 
-    // Everything above but the score line and the verdict, as plain text, and what the score is
-    // not.
+    // Everything above but the score line and the verdict, as plain text, with the caution
+    // about the answers, what the score is not and whom the test is for.
     QString plainText() const;
 
 private:
     QString answer(std::size_t question) const;
+    // Unanswered, the question counts more than any of its answers.
+    bool countsMoreUnanswered(std::size_t question) const;
+    QString withMostExplained(const QString& subtotal, std::size_t first, std::size_t end,
+                              int most) const;
 
     risk::Evaluation m_evaluation;
     risk::Breakdown m_breakdown;

@@ -513,7 +513,9 @@ QString reportTexts(const BreakdownText& text, const QDate& date, const ReportEx
                        text.unansweredHeading(),
                        text.savingsHeading(),
                        bullet(),
+                       BreakdownText::caution(),
                        ScoreScale::whatTheScoreIsNot(),
+                       BreakdownText::whoTheTestIsFor(),
                        reminder(),
                        footer()};
     pieces += scaleLabels(score);
@@ -571,12 +573,12 @@ bool paintReport(QPagedPaintDevice& device, const BreakdownText& text, const QDa
         page.paragraph(place, reportFont(9.5, true));
     page.skip(0.5);
     page.twoColumns(keyLines(), reportFont(8));
-    page.skip(4);
+    page.skip(3);
 
     page.table(text);
     page.paragraph(text.fixedSubtotal(), reportFont(9));
     page.paragraph(text.modifiableSubtotal(), reportFont(9));
-    page.skip(3);
+    page.skip(2);
 
     page.paragraph(text.lowestScore(), reportFont(9, true));
     page.paragraph(text.lowestVerdict(), reportFont(9));
@@ -590,16 +592,22 @@ bool paintReport(QPagedPaintDevice& device, const BreakdownText& text, const QDa
     page.paragraph(text.savingsHeading(), reportFont(9));
     for (const QString& saving : text.savings())
         page.paragraph(bullet() + saving, reportFont(9));
+    page.skip(0.5);
+    page.paragraph(BreakdownText::caution(), reportFont(8, false, true));
     if (extras.weight) {
-        page.skip(2);
+        page.skip(1);
         page.paragraph(weightHeading(), reportFont(9, true));
         for (const QString& line : weightLines(extras.weight))
             page.paragraph(line, reportFont(9));
     }
-    page.skip(3);
-    page.ruledParagraph(ScoreScale::whatTheScoreIsNot(), reportFont(8.5));
-    page.skip(1);
-    page.paragraph(reminder(), reportFont(8.5, false, true));
+    page.skip(0.5);
+    // What the score is not and whom the test is for, side by side: the page keeps room for
+    // both.
+    page.rule(0.3);
+    page.twoColumns({ScoreScale::whatTheScoreIsNot(), BreakdownText::whoTheTestIsFor()},
+                    reportFont(8));
+    page.skip(0.5);
+    page.paragraph(reminder(), reportFont(8, false, true));
     page.finish();
     const bool ended = painter.end();
     return ended && page.succeeded();

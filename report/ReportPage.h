@@ -20,8 +20,9 @@ struct ReportExtras {
 // the name it is for, a line saying the answers are incomplete when they are, the score and its
 // verdict, the score's place on the scale of the six verdict bands (drawn, with its key and in
 // words), every question with its answer and points (those left unanswered in italics), the
-// subtotals, the lowest score within reach, the questions to answer first, the savings, the
-// weight figures, what the score is not, a reminder that the estimate is only indicative, and
+// subtotals, the lowest score within reach, the questions to answer first, the savings and the
+// caution that they are no health targets, the weight figures, what the score is not, whom the
+// test is for, a reminder that the estimate is only indicative, and
 // the program's version at the foot of each page. It takes one page of A4 or Letter, and as many
 // as it needs of smaller paper down to a postcard or an A6 card; on narrower paper still the
 // table's columns break their headings, and a row can grow taller than the page. The text stays

@@ -18,15 +18,22 @@ bool install(const QLocale& language, const QString& name, const QString& folder
     return false;
 }
 
+// QLocale reads a name it does not know ("xx") as the C locale: only "C" and "POSIX" ask for it.
+bool asksForTheTextsAsWritten(const QString& name, const QLocale& language)
+{
+    if (language.language() == QLocale::English)
+        return true;
+    return name == QLatin1String("C") || name == QLatin1String("POSIX");
+}
+
 } // namespace
 
 void installTranslations(const QStringList& interfaceLanguages)
 {
     for (const QString& name : interfaceLanguages) {
         const QLocale language(name);
-        // The C locale asks for the texts as written, as English does.
-        if (language.language() == QLocale::English || language.language() == QLocale::C)
-            return;
+        if (asksForTheTextsAsWritten(name, language))
+            break;
         // Qt's own only beside one of the program's: an English program has no French buttons.
         if (install(language, QStringLiteral("pulsora"), QStringLiteral(":/i18n"))) {
             install(language, QStringLiteral("qtbase"),
@@ -34,4 +41,7 @@ void installTranslations(const QStringList& interfaceLanguages)
             return;
         }
     }
+    // The texts are written in English, but a count in them ("%n point(s)") takes its English
+    // form from a translation holding those alone.
+    install(QLocale(QLocale::English), QStringLiteral("pulsora"), QStringLiteral(":/i18n"));
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that every translation is complete: run over the sources as they are, lupdate finds no
 # text without a translation (unfinished) and none the sources no longer have (vanished or
-# obsolete). Works on copies, so the tree is left as it is.
+# obsolete). Works on copies, so the tree is left as it is. The English file holds the plural
+# forms alone (lupdate -pluralonly): it is checked for those, and for nothing else in it.
 #   check-complete.sh LUPDATE SOURCE-LIST TS-FILE...
 set -euo pipefail
 lupdate=$1
@@ -15,7 +16,17 @@ failures=0
 for ts in "$@"; do
     copy="$copies/$(basename "$ts")"
     cp "$ts" "$copy"
-    "$lupdate" -silent -locations none "${sources[@]}" -ts "$copy" >/dev/null
+    only=()
+    if grep -q '<TS [^>]*language="en' "$ts"; then
+        only=(-pluralonly)
+        singular=$(grep -c '<message>' "$copy" || true)
+        if [ "$singular" -ne 0 ]; then
+            echo "FAIL $(basename "$ts"): $singular texts without a count, which English keeps as written"
+            failures=$((failures + 1))
+            continue
+        fi
+    fi
+    "$lupdate" -silent -locations none "${only[@]}" "${sources[@]}" -ts "$copy" >/dev/null
     incomplete=$(grep -c -E 'type="(unfinished|vanished|obsolete)"' "$copy" || true)
     if [ "$incomplete" -ne 0 ]; then
         echo "FAIL $(basename "$ts"): $incomplete texts are unfinished, vanished or obsolete:"

@@ -43,6 +43,8 @@ private Q_SLOTS:
     void shouldExplainTheScore_data();
     void shouldExplainTheScore();
     void shouldMeasureEveryQuestionAgainstWhatItCountsUnanswered();
+    void shouldMakeUpEachSubtotalsMostFromItsRows_data();
+    void shouldMakeUpEachSubtotalsMostFromItsRows();
 };
 
 void TestBreakdown::shouldExplainTheScore_data()
@@ -131,6 +133,54 @@ void TestBreakdown::shouldMeasureEveryQuestionAgainstWhatItCountsUnanswered()
         fixedMost += expected[i];
     QCOMPARE(breakdown.fixedMost, fixedMost);
     QCOMPARE(breakdown.fixedMost + breakdown.modifiableMost, oracle::expected().maximumScore);
+}
+
+// The most a subtotal is measured against is what its rows' worst answers count, plus what each
+// question that counts more unanswered adds above its worst answer: the figures on one page add
+// up, whatever is answered.
+void TestBreakdown::shouldMakeUpEachSubtotalsMostFromItsRows_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QString>("scenario");
+    for (const char* scenario :
+         {"nothing answered", "lowest answers", "only work and sport skipped"}) {
+        QTest::addRow("the first three, %s", scenario) << 0 << QString::fromUtf8(scenario);
+        QTest::addRow("the other six, %s", scenario) << 1 << QString::fromUtf8(scenario);
+    }
+}
+
+void TestBreakdown::shouldMakeUpEachSubtotalsMostFromItsRows()
+{
+    QFETCH(int, group);
+    QFETCH(QString, scenario);
+    const oracle::Subtotal& expected = oracle::expected().subtotals.at(group);
+    const Breakdown breakdown =
+        breakdownOf(evaluate(oracle::toAnswers(oracle::expected().scenario(scenario).answers)));
+
+    QCOMPARE(group == 0 ? breakdown.fixedMost : breakdown.modifiableMost, expected.most);
+    int worstAnswers = 0;
+    QStringList countedMore;
+    for (qsizetype i = expected.first; i < expected.end; ++i) {
+        const QuestionShare& share = breakdown.shares.at(std::size_t(i));
+        worstAnswers += share.worstAnswerPoints;
+        if (share.mostPoints > share.worstAnswerPoints)
+            countedMore.append(
+                QStringLiteral("%1 %2 %3")
+                    .arg(QString::fromUtf8(questionnaire().at(std::size_t(i)).listName))
+                    .arg(share.mostPoints)
+                    .arg(share.worstAnswerPoints));
+    }
+    QStringList expectedMore;
+    int above = 0;
+    for (const oracle::CountedMoreUnanswered& question : expected.countedMoreUnanswered) {
+        expectedMore.append(QStringLiteral("%1 %2 %3")
+                                .arg(question.list)
+                                .arg(question.unansweredPoints)
+                                .arg(question.worstAnswerPoints));
+        above += question.unansweredPoints - question.worstAnswerPoints;
+    }
+    QCOMPARE(countedMore, expectedMore);
+    QCOMPARE(worstAnswers + above, expected.most);
 }
 
 QTEST_GUILESS_MAIN(TestBreakdown)

@@ -586,7 +586,23 @@ void TestLorentzForm::shouldSetTheCurrentWeightAgainstTheIdealOne_data()
         << "en_US"
         << "170" << 0 << "20" << 20.0 << "Healthy weight for your height: 53.4 to 72.1 kg"
         << "45 kg below the ideal weight"
-        << "Body mass index: 6.9 (underweight)" << 0;
+        << "Body mass index: 6.9 (underweight). An index below 18.5 is a risk too: see a doctor "
+           "about your weight."
+        << 0;
+    // The best weight answer for a weight too low for health: the index line cautions, from
+    // 18.4 shown (53.3 / 1.7^2 = 18.44) and not at 18.5 (53.4 / 1.7^2 = 18.48).
+    QTest::newRow("an index shown 18.4, underweight and cautioned")
+        << "en_US"
+        << "170" << 0 << "53.3" << 53.3 << "Healthy weight for your height: 53.4 to 72.1 kg"
+        << "11.7 kg below the ideal weight"
+        << "Body mass index: 18.4 (underweight). An index below 18.5 is a risk too: see a doctor "
+           "about your weight."
+        << 0;
+    QTest::newRow("an index shown 18.5, healthy and not cautioned")
+        << "en_US"
+        << "170" << 0 << "53.4" << 53.4 << "Healthy weight for your height: 53.4 to 72.1 kg"
+        << "11.6 kg below the ideal weight"
+        << "Body mass index: 18.5 (healthy weight)" << 0;
     QTest::newRow("the heaviest weight taken")
         << "en_US"
         << "170" << 0 << "350" << 350.0 << "Healthy weight for your height: 53.4 to 72.1 kg"

@@ -6,6 +6,7 @@
 #include "report/PdfReport.h"
 #include "report/ReportPage.h"
 #include "text/Exceptions.h"
+#include "translations/Language.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -121,7 +122,13 @@ class TestReport : public QObject {
 
 private Q_SLOTS:
     // The dates are written as the C locale writes them, whatever the desktop running the test.
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale::c());
+        // The counts in the texts take their English plural forms, as the program's start gives
+        // them.
+        installTranslations({QStringLiteral("en")});
+    }
     void shouldWriteEveryAnswerAsText_data();
     void shouldWriteEveryAnswerAsText();
     void shouldSayWhatTheScoreMeansAndWhoseReportItIs_data();
@@ -246,11 +253,8 @@ void TestReport::shouldWriteEveryAnswerAsText()
     for (std::size_t i = 0; i < risk::QuestionCount; ++i) {
         const oracle::Question& question = questions.at(qsizetype(i));
         const int answer = answers[i];
-        const QString answerText = answer == _
-                                       ? QStringLiteral("not answered: counted at %1 point%2")
-                                             .arg(question.unansweredPoints)
-                                             .arg(question.unansweredPoints == 1 ? "" : "s")
-                                       : question.options.at(answer).textWithUnits;
+        const QString answerText = answer == _ ? detailstext::unansweredAnswer(question)
+                                               : question.options.at(answer).textWithUnits;
         // At most: what the worst answer counts, below the unanswered points for work and sport.
         const QString row = withoutBlanks(QStringLiteral("%1 %2 %3 %4")
                                               .arg(question.label, answerText)

@@ -4,6 +4,7 @@
 #include "ResultFormControls.h"
 #include "forms/ResultUnit.h"
 #include "risk/Evaluation.h"
+#include "translations/Language.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -54,11 +55,8 @@ Shown present(TVerdictForm& form, const risk::Answers& answers, int* result = nu
 QString answerText(std::size_t question, int answer)
 {
     const oracle::Question& asked = oracle::expected().questions.at(qsizetype(question));
-    if (answer < 0 || answer >= asked.options.size()) {
-        return asked.unansweredPoints == 1 ? QStringLiteral("not answered: counted at 1 point")
-                                           : QStringLiteral("not answered: counted at %1 points")
-                                                 .arg(asked.unansweredPoints);
-    }
+    if (answer < 0 || answer >= asked.options.size())
+        return detailstext::unansweredAnswer(asked);
     return asked.options.at(answer).textWithUnits;
 }
 
@@ -72,15 +70,12 @@ bool answered(std::size_t question, int answer)
 QString rowSentence(std::size_t question, int answer)
 {
     const oracle::Question& asked = oracle::expected().questions.at(qsizetype(question));
-    if (!answered(question, answer)) {
-        return QStringLiteral("%1: %2; an answer counts at most %3 points.")
-            .arg(asked.label, answerText(question, answer))
-            .arg(asked.worstAnswerPoints);
-    }
-    return QStringLiteral("%1: %2, %3 of %4 points.")
+    if (!answered(question, answer))
+        return detailstext::unansweredRow(asked);
+    return QStringLiteral("%1: %2, %3 of %4.")
         .arg(asked.label, answerText(question, answer))
         .arg(asked.options.at(answer).points)
-        .arg(asked.worstAnswerPoints);
+        .arg(detailstext::pointsWord(asked.worstAnswerPoints));
 }
 
 QString bullets(const QStringList& lines)
@@ -162,6 +157,8 @@ class TestResultForm : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The counts in the texts take their English plural forms, as the program's start gives them.
+    void initTestCase() { installTranslations({QStringLiteral("en")}); }
     void shouldReadItsPlaceholdersBeforeTheFirstEvaluation();
     void shouldShowAnEvaluation_data();
     void shouldShowAnEvaluation();
@@ -461,16 +458,8 @@ void TestResultForm::shouldShowWhereThePointsComeFrom()
             QVERIFY(table->viewport()->rect().contains(cell));
         }
     }
-    const qsizetype fixedCount = oracle::expected().fixedFactorCount;
-    const qsizetype questionCount = questions.size();
-    QCOMPARE(details.fixedSubtotal->text(),
-             QStringLiteral("What cannot be changed (the first three questions): %1 of %2 points")
-                 .arg(expected.fixedSubtotal)
-                 .arg(oracle::mostPointsOf(0, fixedCount)));
-    QCOMPARE(details.modifiableSubtotal->text(),
-             QStringLiteral("What you and your doctor can act on (the other six): %1 of %2 points")
-                 .arg(expected.modifiableSubtotal)
-                 .arg(oracle::mostPointsOf(fixedCount, questionCount)));
+    QCOMPARE(details.fixedSubtotal->text(), detailstext::fixedSubtotalLine(expected));
+    QCOMPARE(details.modifiableSubtotal->text(), detailstext::modifiableSubtotalLine(expected));
     QCOMPARE(details.lowestScore->text(), lowestScoreLine(expected));
     QCOMPARE(details.lowestVerdict->text(), "At that score: " + expected.lowestReachableVerdict);
 
@@ -573,10 +562,11 @@ void TestResultForm::shouldTabFromCloseToDetailsToTheExtension_data()
                                                "FixedSubtotal",     "ModifiableSubtotal",
                                                "LowestScore",       "LowestVerdict",
                                                "UnansweredHeading", "Unanswered",
-                                               "SavingsHeading"} +
+                                               "SavingsHeading",    "Caution"} +
                                        end;
-    const QStringList context{"Details",    "qt_tabwidget_tabbar", "ScaleHeading",
-                              "ScorePlace", "ScoreIsNot",          "WhatIfHeading"};
+    const QStringList context{"Details",       "qt_tabwidget_tabbar", "ScaleHeading",
+                              "ScorePlace",    "ScoreIsNot",          "WhoTheTestIsFor",
+                              "WhatIfHeading", "WhatIfCaution"};
     // The trial line and its button come only with a trial.
     QTest::newRow("the score in context") << 1 << false << context + lists + end;
     QTest::newRow("the score in context, with a trial")
@@ -654,8 +644,8 @@ void TestResultForm::shouldReadTheRowsToAScreenReader()
         QCOMPARE(cells->cellAt(row, 1)->text(QAccessible::Name), answerText(i, answers[i]));
     }
     QCOMPARE(cells->rowDescription(0), "General informations about you: man, 5 of 7 points.");
-    QCOMPARE(cells->rowDescription(8), "Work & sport: not answered: counted at 8 points; an answer "
-                                       "counts at most 6 points.");
+    QCOMPARE(cells->rowDescription(8),
+             "Work & sport: not answered: counted at 8; an answer counts at most 6.");
 }
 
 void TestResultForm::shouldStartOnTheFirstRowWhenEnteringTheTable()

@@ -7,6 +7,7 @@
 #include "report/ReportPage.h"
 #include "risk/Evaluation.h"
 #include "shell/Application.h"
+#include "translations/Language.h"
 
 #include <QDate>
 #include <QDir>
@@ -120,6 +121,8 @@ class TestResultReport : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The counts in the texts take their English plural forms, as the program's start gives them.
+    void initTestCase() { installTranslations({QStringLiteral("en")}); }
     void shouldSaveTheReportWhereTheUserSays();
     void shouldPutTheNameAndFiguresOnTheReportAndKeepThemForTheRun_data();
     void shouldPutTheNameAndFiguresOnTheReportAndKeepThemForTheRun();
@@ -150,7 +153,7 @@ void TestResultReport::shouldSaveTheReportWhereTheUserSays()
     const QString text = pdfText(path);
     QVERIFY(text.contains("You have scored 28 / 63 points"));
     QVERIFY(text.contains("should pay attention to you. The risks are rather clear."));
-    QVERIFY(text.contains("Work & sport not answered: counted at 8 points"));
+    QVERIFY(text.contains("Work & sport not answered: counted at 8; an answer counts at most 6"));
     QCOMPARE(seen.status, QStringLiteral("Saved to ") + QDir::toNativeSeparators(path));
     QCOMPARE(seen.focus, "SaveAsPdf");
 }
