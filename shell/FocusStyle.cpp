@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QStyleOption>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace {
 
@@ -19,6 +20,12 @@ namespace {
 constexpr int OutsideGap = 1;
 // The frame of the button Return presses, inside its edge.
 constexpr int DefaultFrameWidth = 2;
+// A push button's ring, from its edge: past the edge, the default button's frame and a pixel
+// between the two.
+constexpr int PushButtonRingInset = 1 + DefaultFrameWidth + 1;
+// What a push button keeps on each side of its text: the ring, and a pixel clear of it, so that
+// the ring never touches a letter.
+constexpr int PushButtonTextClearance = PushButtonRingInset + FocusStyle::RingWidth + 1;
 
 // A fill as the style shades it: lit along its top, darker towards its bottom.
 QColor lit(const QColor& fill)
@@ -287,7 +294,7 @@ void FocusStyle::drawControl(ControlElement element, const QStyleOption* option,
             if (button->state & State_HasFocus) {
                 painter->save();
                 const QColor fill = option->palette.color(QPalette::Button);
-                const int inset = 1 + DefaultFrameWidth + 1;
+                const int inset = PushButtonRingInset;
                 fillRing(painter, option->rect.adjusted(inset, inset, -inset, -inset), RingWidth,
                          ringOn(option->palette, fill));
                 painter->restore();
@@ -372,6 +379,17 @@ void FocusStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
         }
     }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+QSize FocusStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
+                                   const QSize& contents, const QWidget* widget) const
+{
+    QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    // A button laid out by its text is wide enough for the text between its rings; the style's
+    // own margin would leave the first and last letters under it.
+    if (type == CT_PushButton)
+        size.setWidth(std::max(size.width(), contents.width() + 2 * PushButtonTextClearance));
+    return size;
 }
 
 int FocusStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
