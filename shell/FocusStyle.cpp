@@ -110,14 +110,25 @@ void selectionColours(QPalette& palette, std::initializer_list<QColor> around)
 // shows where the focus is. The caret is drawn by the text document a label that can be read
 // from the keyboard builds; its width is the layout's, which Qt sets from the style when the
 // label builds it, without saying for which widget.
+// Scaled by a fraction, a caret no wide still fills a column of pixels: the label is also told
+// that its caret is off, which its text control does when it stops being editable.
 void hideCaret(QWidget* widget)
 {
-    if (!qobject_cast<QLabel*>(widget))
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (!label)
         return;
     for (QTextDocument* text : widget->findChildren<QTextDocument*>()) {
         if (QAbstractTextDocumentLayout* layout = text->documentLayout())
             layout->setProperty("cursorWidth", 0);
     }
+    const Qt::TextInteractionFlags flags = label->textInteractionFlags();
+    if (flags & Qt::TextEditable)
+        return;
+    // Setting the flags sets the label's focus policy too; it stays as it was.
+    const Qt::FocusPolicy policy = label->focusPolicy();
+    label->setTextInteractionFlags(flags | Qt::TextEditable);
+    label->setTextInteractionFlags(flags);
+    label->setFocusPolicy(policy);
 }
 
 bool wearsRingOutside(const QWidget* widget)

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QImage>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWidget>
+#include <cmath>
 #include <vector>
 
 // Whether the focus ring of every control the Tab key reaches in a shown window keeps off the
@@ -164,17 +166,24 @@ inline QList<QWidget*> tabStops(QWidget* window)
     return controls;
 }
 
+// The pixels of an image that a rectangle of the window's own coordinates covers, those only
+// partly covered at its edges left out.
+inline QRect devicePixels(const QRect& area, const QImage& image)
+{
+    const qreal scale = image.devicePixelRatio();
+    const QRect pixels(
+        QPoint(int(std::ceil(area.left() * scale)), int(std::ceil(area.top() * scale))),
+        QPoint(int((area.right() + 1) * scale) - 1, int((area.bottom() + 1) * scale) - 1));
+    return pixels.intersected(image.rect());
+}
+
 // Where the ring is looked for around a control, in the window's pixels: its box, with room
 // for a ring drawn outside it.
 inline QRect searchArea(QWidget* window, QWidget* control, const QImage& image)
 {
     constexpr int Room = 6;
     const QRect box(control->mapTo(window, QPoint(0, 0)), control->size());
-    const QRect outer = box.adjusted(-Room, -Room, Room, Room);
-    const qreal scale = image.devicePixelRatio();
-    const QRect pixels(QPoint(int(outer.left() * scale), int(outer.top() * scale)),
-                       QPoint(int((outer.right() + 1) * scale), int((outer.bottom() + 1) * scale)));
-    return pixels.intersected(image.rect());
+    return devicePixels(box.adjusted(-Room, -Room, Room, Room), image);
 }
 
 // The colour that most of the pixels that changed with the focus took: the ring's, which is
@@ -229,6 +238,8 @@ inline QStringList ringsOverText(QWidget* window, const QString& view)
         QApplication::processEvents();
         const QImage with = grabbed(window);
         control->clearFocus();
+        if (!(control->focusPolicy() & Qt::TabFocus))
+            found.append(name + QStringLiteral(": the Tab key no longer reaches it"));
         const QRect area = searchArea(window, control, with);
         const QRgb ring = ringColour(without, with, area);
         int ringPixels = 0;
@@ -247,6 +258,23 @@ inline QStringList ringsOverText(QWidget* window, const QString& view)
                     first = QPoint(x, y);
             }
         }
+        // A text wears its ring outside: the focus changes nothing of what its box shows, not
+        // even with a caret.
+        int insideText = 0;
+        if (qobject_cast<QLabel*>(control)) {
+            const QRect box =
+                devicePixels(QRect(control->mapTo(window, QPoint(0, 0)), control->size()), with);
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                const auto* before = reinterpret_cast<const QRgb*>(without.constScanLine(y));
+                const auto* after = reinterpret_cast<const QRgb*>(with.constScanLine(y));
+                for (int x = box.left(); x <= box.right(); ++x)
+                    insideText += before[x] != after[x] ? 1 : 0;
+            }
+        }
+        if (insideText > 0)
+            found.append(QStringLiteral("%1: the focus changes %2 pixels inside the text's box")
+                             .arg(name)
+                             .arg(insideText));
         if (ringPixels == 0)
             found.append(name + QStringLiteral(": no ring"));
         else if (overLetters > 0)
