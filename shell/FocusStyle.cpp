@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QStyleOption>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace {
 
@@ -19,6 +20,12 @@ namespace {
 constexpr int OutsideGap = 1;
 // The frame of the button Return presses, inside its edge.
 constexpr int DefaultFrameWidth = 2;
+// A push button's ring, from its edge: past the edge, the default button's frame and a pixel
+// between the two.
+constexpr int PushButtonRingInset = 1 + DefaultFrameWidth + 1;
+// What a push button keeps on each side of its text: the ring, and a pixel clear of it, so that
+// the ring never touches a letter.
+constexpr int PushButtonTextClearance = PushButtonRingInset + FocusStyle::RingWidth + 1;
 
 // A fill as the style shades it: lit along its top, darker towards its bottom.
 QColor lit(const QColor& fill)
@@ -103,14 +110,25 @@ void selectionColours(QPalette& palette, std::initializer_list<QColor> around)
 // shows where the focus is. The caret is drawn by the text document a label that can be read
 // from the keyboard builds; its width is the layout's, which Qt sets from the style when the
 // label builds it, without saying for which widget.
+// Scaled by a fraction, a caret no wide still fills a column of pixels: the label is also told
+// that its caret is off, which its text control does when it stops being editable.
 void hideCaret(QWidget* widget)
 {
-    if (!qobject_cast<QLabel*>(widget))
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (!label)
         return;
     for (QTextDocument* text : widget->findChildren<QTextDocument*>()) {
         if (QAbstractTextDocumentLayout* layout = text->documentLayout())
             layout->setProperty("cursorWidth", 0);
     }
+    const Qt::TextInteractionFlags flags = label->textInteractionFlags();
+    if (flags & Qt::TextEditable)
+        return;
+    // Setting the flags sets the label's focus policy too; it stays as it was.
+    const Qt::FocusPolicy policy = label->focusPolicy();
+    label->setTextInteractionFlags(flags | Qt::TextEditable);
+    label->setTextInteractionFlags(flags);
+    label->setFocusPolicy(policy);
 }
 
 bool wearsRingOutside(const QWidget* widget)
@@ -287,7 +305,7 @@ void FocusStyle::drawControl(ControlElement element, const QStyleOption* option,
             if (button->state & State_HasFocus) {
                 painter->save();
                 const QColor fill = option->palette.color(QPalette::Button);
-                const int inset = 1 + DefaultFrameWidth + 1;
+                const int inset = PushButtonRingInset;
                 fillRing(painter, option->rect.adjusted(inset, inset, -inset, -inset), RingWidth,
                          ringOn(option->palette, fill));
                 painter->restore();
@@ -372,6 +390,17 @@ void FocusStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
         }
     }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+QSize FocusStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
+                                   const QSize& contents, const QWidget* widget) const
+{
+    QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    // A button laid out by its text is wide enough for the text between its rings; the style's
+    // own margin would leave the first and last letters under it.
+    if (type == CT_PushButton)
+        size.setWidth(std::max(size.width(), contents.width() + 2 * PushButtonTextClearance));
+    return size;
 }
 
 int FocusStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

@@ -3,6 +3,7 @@
 #include "MainFormControls.h"
 #include "ModalDriver.h"
 #include "ResultFormControls.h"
+#include "RingClearOfText.h"
 #include "TextFit.h"
 #include "WindowsIn.h"
 #include "app/WindowSet.h"
@@ -135,13 +136,29 @@ void TestLanguages::shouldFitEveryTextInItsBox()
     const WindowsIn in({language});
 
     QStringList found;
+    // What does not fit, and the focus rings that cover letters.
+    auto faultsOf = [&found](QWidget* window, const QString& view) {
+        found += textfit::overflowing(window);
+        found += ringfit::ringsOverText(window, view);
+    };
+    const FormRefs& forms = in.windows->forms();
     for (QWidget* window : in.windows->windows()) {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        found += textfit::overflowing(window);
-        if (window == in.windows->forms().VerdictForm) {
+        const QString name = window->objectName();
+        faultsOf(window, name);
+        if (window == forms.VerdictForm) {
             ResultFormControls(*window).details->setChecked(true);
-            found += textfit::overflowing(window);
+            const ResultDetailsControls details(*window);
+            for (int page = 0; page < details.tabs->count(); ++page) {
+                details.tabs->setCurrentIndex(page);
+                faultsOf(window, QStringLiteral("%1, details page %2").arg(name).arg(page + 1));
+            }
+        } else if (window == forms.LorentzForm) {
+            LorentzFormControls(*window).more->click();
+            // A current weight, for the lines worked out from it and the button that uses them.
+            LorentzDetailsControls(*window).currentWeight->setText(QStringLiteral("85"));
+            faultsOf(window, name + QStringLiteral(", More"));
         }
         window->hide();
     }

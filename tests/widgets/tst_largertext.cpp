@@ -1,18 +1,21 @@
 // Every window with larger text on a 1280 x 1024 screen. The screen's font resolution comes from
 // SCREEN_DPI (144 and 192 stand for Xft.dpi on X11: Qt scales a window by logicalDpi / 96), and
 // ctest runs the test again with QT_SCALE_FACTOR at 1.5 and 2. In every language each text must
-// fit its control and each window, with its frame and its extensions open, stay on the screen.
+// fit its control, no focus ring may cover a letter, and each window, with its frame and its
+// extensions open, stay on the screen.
 
 #include "FilledWindows.h"
 #include "LorentzFormControls.h"
 #include "OffscreenScreens.h"
 #include "RectText.h"
 #include "ResultFormControls.h"
+#include "RingClearOfText.h"
 #include "TextFit.h"
 #include "WindowsIn.h"
 #include "app/WindowSet.h"
 #include "forms/LorentzUnit.h"
 #include "forms/ResultUnit.h"
+#include "shell/Application.h"
 #include "shell/ModalForm.h"
 #include "translations/Language.h"
 
@@ -30,6 +33,7 @@ QStringList faultsOf(QWidget* window, const QString& view)
     QStringList found;
     for (const QString& text : textfit::overflowing(window))
         found.append(view + QStringLiteral(": ") + text);
+    found += ringfit::ringsOverText(window, view);
     const QRect area = window->screen()->availableGeometry();
     if (!area.contains(window->frameGeometry()))
         found.append(QStringLiteral("%1: the frame %2 leaves the screen %3")
@@ -91,6 +95,8 @@ void TestLargerText::shouldKeepEveryTextWholeAndEveryWindowOnTheScreen()
             ResultFormControls(*window).details->setChecked(false);
         } else if (window == forms.LorentzForm) {
             LorentzFormControls(*window).more->click();
+            // A current weight, for the lines worked out from it and the button that uses them.
+            LorentzDetailsControls(*window).currentWeight->setText(QStringLiteral("85"));
             found += faultsOf(window, name + QStringLiteral(", More"));
             LorentzFormControls(*window).more->click();
         }
@@ -107,7 +113,8 @@ int main(int argc, char* argv[])
     if (!useOffscreenScreens(folder, {offscreenScreen(QStringLiteral("1280x1024"), 0, 1280, 1024,
                                                       logicalDpi > 0 ? logicalDpi : 96)}))
         return 1;
-    QApplication app(argc, argv);
+    // The application object installs the style that draws the focus.
+    Application app(argc, argv);
     TestLargerText test;
     return QTest::qExec(&test, argc, argv);
 }
