@@ -29,13 +29,17 @@ configure: deps
 build: configure
 	cmake --build --preset $(PRESET)
 
-# The display is checked first, so that a session without one fails before a long build.
+# The display is checked first, so that a session without one fails before a long build. Only the
+# program is built, with the print module it loads when the user first prints (its translations
+# and images are inside it): the tests, tools and benchmarks wait for `make test` or `make build`.
+PROGRAM_TARGETS := pulsora pulsora-print
 run:
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 		echo "make run: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); Pulsora needs a desktop session." >&2; \
 		exit 1; \
 	fi
-	@$(MAKE) --no-print-directory build
+	@$(MAKE) --no-print-directory configure
+	cmake --build --preset $(PRESET) --target $(PROGRAM_TARGETS)
 	./$(BUILD_DIR)/pulsora
 
 test: build locales

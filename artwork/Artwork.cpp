@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QResource>
+#include <cmath>
 
 namespace {
 
@@ -81,4 +82,16 @@ QSize readArtworkSize(const QString& path)
     nameFormat(reader, path);
     const QSize size = reader.size();
     return size.isValid() ? size : QSize();
+}
+
+QSize devicePixels(const QSize& logical, qreal ratio)
+{
+    const double factor = std::isfinite(ratio) && ratio > 0 ? ratio : 1.0;
+    const auto side = [factor](int length) {
+        const double scaled = std::round(double(length) * factor);
+        if (std::abs(scaled) <= LargestDeviceSide)
+            return static_cast<int>(scaled);
+        return scaled < 0 ? -LargestDeviceSide : LargestDeviceSide;
+    };
+    return {side(logical.width()), side(logical.height())};
 }

@@ -31,3 +31,12 @@ QSize keptPixelsSize(const QString& path);
 // 2 for "name@2x.png" and the like, 1 for a plain file: the rule by which the image reader gives
 // an image its device pixel ratio.
 int twinScale(const QString& fileName);
+
+// The largest side devicePixels() gives, 16 million pixels: far beyond any screen, and beyond
+// what an image of that size could be allocated for.
+inline constexpr int LargestDeviceSide = 1 << 24;
+
+// A size in logical pixels as device pixels at a ratio, rounded. Each side is brought within
+// LargestDeviceSide either way, so that no scale factor overflows it, and the area of any size it
+// gives fits 64 bits. A ratio that is not a finite number above 0 counts as 1.
+QSize devicePixels(const QSize& logical, qreal ratio);

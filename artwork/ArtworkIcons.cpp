@@ -30,9 +30,11 @@ struct Source {
     bool unreadable = false;
 };
 
-int area(const QSize& size)
+// In 64 bits: a window icon asked for at a scale factor of 1000 is 48000 pixels wide, whose
+// area alone exceeds an int; any two sides of a QSize fit.
+qint64 area(const QSize& size)
 {
-    return size.width() * size.height();
+    return qint64(size.width()) * size.height();
 }
 
 // An icon made from PNG files. The files are read with readArtwork(), and only when a pixmap is
@@ -51,7 +53,7 @@ public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-        painter->drawPixmap(rect, pick(rect.size() * ratio, ratio, mode, state));
+        painter->drawPixmap(rect, pick(devicePixels(rect.size(), ratio), ratio, mode, state));
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
@@ -110,7 +112,7 @@ public:
                                ? fileName
                                : QFileInfo(fileName).absoluteFilePath();
         if (size.isValid())
-            source->size = size * scale;
+            source->size = devicePixels(size, scale);
         add(Entry{std::move(source), scale > 1 ? Set::Dense : Set::Plain, mode, state});
     }
 
@@ -200,7 +202,7 @@ private:
     Entry* tryMatch(Set set, const QSize& size, QIcon::Mode mode, QIcon::State state)
     {
         Entry* best = nullptr;
-        const int wanted = area(size);
+        const qint64 wanted = area(size);
         for (Entry& entry : m_entries) {
             if (entry.set != set || entry.mode != mode || entry.state != state || !known(entry))
                 continue;
@@ -208,9 +210,9 @@ private:
                 best = &entry;
                 continue;
             }
-            const int a = area(entry.source->size);
-            const int b = area(best->source->size);
-            const int chosen = std::min(a, b) >= wanted ? std::min(a, b) : std::max(a, b);
+            const qint64 a = area(entry.source->size);
+            const qint64 b = area(best->source->size);
+            const qint64 chosen = std::min(a, b) >= wanted ? std::min(a, b) : std::max(a, b);
             if (chosen == a)
                 best = &entry;
         }

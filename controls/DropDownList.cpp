@@ -9,6 +9,7 @@
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 
 namespace {
 
@@ -37,6 +38,10 @@ DropDownList::DropDownList(QWidget* parent)
     installDropDownListAccessibility();
     offerDropDownListSelection(this);
     connect(this, &QComboBox::currentIndexChanged, this, &DropDownList::selectInPopup);
+    // A QComboBox takes the focus from the wheel, then steps its answer: a user scrolling the
+    // result's details, or the questionnaire, past a list would change the answer unseen. The
+    // focus comes from a click or the keyboard only (see wheelEvent()).
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 // A closed list's pop-up keeps its old selection; screen readers, which read the answer there
@@ -147,6 +152,17 @@ void DropDownList::showEvent(QShowEvent* event)
 {
     m_shownOnce = true;
     QComboBox::showEvent(event);
+}
+
+// Without the focus, the wheel is left to the widgets that hold the list: the details' scroll
+// area scrolls, a window that cannot scroll does nothing.
+void DropDownList::wheelEvent(QWheelEvent* event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 // The pop-up is the list's only child frame.

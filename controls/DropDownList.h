@@ -8,7 +8,8 @@ class QItemSelection;
 // A drop-down list whose items may all have one height, in pixels. Its pop-up list is built when
 // it is first needed, normally when it first opens: until then the control holds only its
 // items, which keeps hidden windows cheap to create. Assistive tools see its answer as the
-// selected item of its list, and may choose one there.
+// selected item of its list, and may choose one there. Only a list with the focus answers the
+// mouse wheel; over any other, the wheel scrolls what holds the list.
 class DropDownList : public QComboBox {
     Q_OBJECT
     Q_PROPERTY(int itemHeight READ itemHeight WRITE setItemHeight)
@@ -38,6 +39,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     bool popupBuilt() const;

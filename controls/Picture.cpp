@@ -32,7 +32,7 @@ void Picture::setSource(const QString& source)
 
 void Picture::paintEvent(QPaintEvent*)
 {
-    const QSize wanted = size() * devicePixelRatio();
+    const QSize wanted = devicePixels(size(), devicePixelRatio());
     if (m_scaled.size() != wanted && !m_source.isEmpty()) {
         m_scaled = readArtwork(m_source, wanted);
         m_scaled.setDevicePixelRatio(devicePixelRatio());

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -149,6 +150,10 @@ private Q_SLOTS:
     void shouldGiveTheSizeAskedFirstAsQtsOwnEngineDoes();
     void shouldReadAFileOnlyWhenItsPixmapIsFirstTaken_data();
     void shouldReadAFileOnlyWhenItsPixmapIsFirstTaken();
+    void shouldGiveTheLargestFileForAHugeRequest_data();
+    void shouldGiveTheLargestFileForAHugeRequest();
+    void shouldBoundDevicePixels_data();
+    void shouldBoundDevicePixels();
     void shouldKeepTheStoredImagesUncompressed();
     void shouldReadEachStoredImageFromItsPixelsAsTheDecoderWould();
     void shouldReadTheKeptPixelsInPlaceOfTheFile();
@@ -446,6 +451,77 @@ void TestArtwork::shouldReadAFileOnlyWhenItsPixmapIsFirstTaken()
     detached.addFile(folder.filePath(QStringLiteral("none.png"))); // makes it a copy of its own
     for (const QIcon& again : {icon, detached})
         QCOMPARE(again.pixmap(QSize(16, 16), 1.0).toImage(), first.toImage());
+}
+
+// Screens at odd scale factors (QT_SCALE_FACTOR=1000) ask the window icon for pixmaps far
+// larger than any of its files: the largest file of the set that serves the density is given,
+// whatever the size. Qt's own engine is no guide there, since its areas overflow an int.
+void TestArtwork::shouldGiveTheLargestFileForAHugeRequest_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("given");
+    QTest::newRow("the title bar at a scale of 1000")
+        << QSize(16, 16) << 1000.0 << "MAINICON-64@2x" << QSize(128, 128);
+    QTest::newRow("the window icon at a scale of 1000")
+        << QSize(48, 48) << 1000.0 << "MAINICON-64@2x" << QSize(128, 128);
+    QTest::newRow("48000 pixels at a scale of 1")
+        << QSize(48000, 48000) << 1.0 << "MAINICON-64" << QSize(64, 64);
+    QTest::newRow("the largest size there is")
+        << QSize(std::numeric_limits<int>::max(), std::numeric_limits<int>::max()) << 1.0
+        << "MAINICON-64" << QSize(64, 64);
+}
+
+void TestArtwork::shouldGiveTheLargestFileForAHugeRequest()
+{
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QFETCH(QString, file);
+    QFETCH(QSize, given);
+    if (!m_ownIconEngine)
+        QSKIP("Qt's own icon engine reads the icons on this Qt version");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const WindowIconFiles files(folder);
+    QImageReader reader(folder.filePath(file + QStringLiteral(".png")), "png");
+    const QImage expected = reader.read().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(expected.size(), given);
+
+    QImage shown = files.icon().pixmap(size, ratio).toImage();
+    QCOMPARE(shown.size(), given);
+    // The ratio Qt gives the pixmap says how large it is drawn, not which file it holds.
+    shown.setDevicePixelRatio(expected.devicePixelRatio());
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), expected);
+}
+
+void TestArtwork::shouldBoundDevicePixels_data()
+{
+    constexpr int Largest = std::numeric_limits<int>::max();
+    QTest::addColumn<QSize>("logical");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("device");
+    QTest::newRow("one and a half, rounded") << QSize(3, 5) << 1.5 << QSize(5, 8);
+    QTest::newRow("a scale of 1000") << QSize(48, 16) << 1000.0 << QSize(48000, 16000);
+    QTest::newRow("the largest widget at a scale of 1000")
+        << QSize(16777215, 16777215) << 1000.0 << QSize(16777216, 16777216);
+    QTest::newRow("the largest size at 2") << QSize(Largest, 1) << 2.0 << QSize(16777216, 2);
+    QTest::newRow("an invalid size stays invalid") << QSize(-1, -1) << 2.0 << QSize(-2, -2);
+    QTest::newRow("the smallest size at 2")
+        << QSize(std::numeric_limits<int>::min(), 0) << 2.0 << QSize(-16777216, 0);
+    QTest::newRow("no ratio") << QSize(10, 20) << 0.0 << QSize(10, 20);
+    QTest::newRow("a ratio that is no number")
+        << QSize(10, 20) << std::numeric_limits<qreal>::quiet_NaN() << QSize(10, 20);
+    QTest::newRow("an endless ratio")
+        << QSize(10, 20) << std::numeric_limits<qreal>::infinity() << QSize(10, 20);
+}
+
+void TestArtwork::shouldBoundDevicePixels()
+{
+    QFETCH(QSize, logical);
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, device);
+    QCOMPARE(devicePixels(logical, ratio), device);
 }
 
 // Compressed, a PNG would be inflated twice: by the resource system, then by the PNG reader.
