@@ -72,6 +72,16 @@ void LorentzDetails::refuseHeight()
     tellNewMessage(before);
 }
 
+void LorentzDetails::startAnew()
+{
+    m_heightRefused = false;
+    m_heightCm.reset();
+    m_figuresSaid.clear();
+    withdrawAnnouncement(ui->CurrentWeight);
+    ui->CurrentWeight->clear();
+    showFigures();
+}
+
 // A message that comes of the height (none worked out yet, a height no weight is compared
 // for) is told as it appears: no typing is under way that would make it stale.
 void LorentzDetails::tellNewMessage(const QString& before)

@@ -139,6 +139,7 @@ void TMainForm::Resetfields1Click()
 {
     for (QComboBox* list : m_lists)
         list->setCurrentIndex(risk::NoAnswer);
+    Q_EMIT startedAnew();
     // The answers change away from the focus: a screen reader is told, on the control the menu
     // gives the focus back to, and only until the focus moves on. Before Qt 6.8 a screen reader
     // that reads that control as the focus comes back may say it twice; told only with the

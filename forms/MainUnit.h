@@ -28,6 +28,11 @@ public:
     // Leaves the splash out of this run, for tools and tests that drive the windows themselves.
     void skipSplash();
 
+Q_SIGNALS:
+    // Reset fields has cleared every answer: the next person is at the computer, and nothing
+    // typed or worked out for the one before belongs to their result.
+    void startedAnew();
+
 public Q_SLOTS:
     void CalculateClick();
     void Resetfields1Click();

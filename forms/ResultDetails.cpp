@@ -467,6 +467,17 @@ void ResultDetails::setWeightFigures(std::optional<risk::WeightFigures> figures)
     m_weightFigures = figures;
 }
 
+void ResultDetails::startAnew()
+{
+    ui->NameOnReport->clear();
+    m_weightFigures.reset();
+    endTrial();
+    ui->ReportStatus->clear();
+    ui->ReportStatus->hide();
+    withdrawAnnouncement(ui->SaveAsPdf);
+    withdrawAnnouncement(ui->Print);
+}
+
 QString ResultDetails::proposedPath(const QDate& date) const
 {
     const bool known = !m_reportFolder.isEmpty() && QDir(m_reportFolder).exists();

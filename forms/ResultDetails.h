@@ -40,6 +40,9 @@ public:
 
     // The ideal-weight window's figures of this run, which the report shows; none by default.
     void setWeightFigures(std::optional<risk::WeightFigures> figures);
+    // Forgets the person who used the program before: the name typed, the weight figures, a
+    // trial and what the status line says of their report. The folder of the last report stays.
+    void startAnew();
 
 Q_SIGNALS:
     // The status line came or changed: the details may need another size.

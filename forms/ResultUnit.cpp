@@ -133,6 +133,13 @@ void TVerdictForm::setWeightFigures(std::optional<risk::WeightFigures> figures)
         m_details->setWeightFigures(figures);
 }
 
+void TVerdictForm::startAnew()
+{
+    m_weightFigures.reset();
+    if (m_details)
+        m_details->startAnew();
+}
+
 void TVerdictForm::DetailsToggled()
 {
     showDetails(ui->Details->isChecked());
