@@ -49,6 +49,7 @@ private:
     void offerTheMenuToTheKeyboard();
     void MenuKeyPress();
     void showFromTheMenuBar(ModalForm* form);
+    void hideResetNote();
     static void afterTheMenuBar(QObject* subject, std::function<void()> handler);
 
     std::unique_ptr<Ui::TMainForm> ui;
@@ -56,6 +57,8 @@ private:
     std::array<DropDownList*, risk::QuestionCount> m_lists{};
     // Takes back what a screen reader was told of a reset once the focus moves on.
     QMetaObject::Connection m_resetToldUntilFocusMoves;
+    // Takes the visible word of a reset away after a few seconds.
+    QTimer* m_resetNoteTimer;
     // Shows the splash window once, half a second after the main loop starts.
     QTimer* ShowIntroFormTimer;
 };
