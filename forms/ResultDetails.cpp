@@ -96,6 +96,13 @@ ResultDetails::ResultDetails(QWidget* parent)
     }
     buildTrialLists();
 
+    // Ctrl+C is the result window's own, open or closed: a shortcut of the button as well would
+    // make the key ambiguous, and neither would take it.
+    //: The Copy button's tooltip; %1: its shortcut, as "Ctrl+C"
+    ui->CopyResult->setToolTip(
+        tr("Copy the result to the clipboard (%1)")
+            .arg(QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)));
+    connect(ui->CopyResult, &QPushButton::clicked, this, &ResultDetails::copyAsked);
     bindHandler(ui->SaveAsPdf, &QPushButton::clicked, this, &ResultDetails::SaveAsPdfClick);
     bindHandler(ui->Print, &QPushButton::clicked, this, &ResultDetails::PrintClick);
     bindHandler(ui->BackToMyAnswers, &QPushButton::clicked, this,
@@ -170,6 +177,7 @@ void ResultDetails::fill(const BreakdownText& text)
     ui->ReportStatus->hide();
     withdrawAnnouncement(ui->SaveAsPdf);
     withdrawAnnouncement(ui->Print);
+    withdrawAnnouncement(ui->CopyResult);
 }
 
 void ResultDetails::fillTable(const BreakdownText& text)
@@ -476,6 +484,19 @@ void ResultDetails::startAnew()
     ui->ReportStatus->hide();
     withdrawAnnouncement(ui->SaveAsPdf);
     withdrawAnnouncement(ui->Print);
+    withdrawAnnouncement(ui->CopyResult);
+}
+
+void ResultDetails::tellCopied()
+{
+    //: On the details' status line once Copy (or Ctrl+C) has put the result on the clipboard
+    const QString copied = tr("The result is copied to the clipboard.");
+    ui->ReportStatus->setText(copied);
+    ui->ReportStatus->show();
+    withdrawAnnouncement(ui->SaveAsPdf);
+    withdrawAnnouncement(ui->Print);
+    announce(ui->CopyResult, copied);
+    Q_EMIT contentsResized();
 }
 
 QString ResultDetails::proposedPath(const QDate& date) const
