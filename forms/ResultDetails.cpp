@@ -3,6 +3,7 @@
 #include "controls/Announcement.h"
 #include "controls/DropDownList.h"
 #include "controls/ScoreScaleView.h"
+#include "forms/OneLineText.h"
 #include "forms/ReportStatus.h"
 #include "printing/Printing.h"
 #include "report/PaperSize.h"
@@ -81,6 +82,9 @@ ResultDetails::ResultDetails(QWidget* parent)
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->installEventFilter(this);
     ui->ReportStatus->hide();
+    // The report gives the name one line: a name pasted with its line breaks would push the
+    // page onto a second one.
+    ui->NameOnReport->setValidator(new OneLineText(ui->NameOnReport));
     // The window's frame, drawn behind the details, shows through where they scroll.
     ui->DetailsScroll->viewport()->setAutoFillBackground(false);
     ui->DetailsContents->setAutoFillBackground(false);
