@@ -8,6 +8,7 @@
 #include "forms/ResultUnit.h"
 #include "forms/RuleUnit.h"
 #include "shell/Application.h"
+#include "shell/Handlers.h"
 
 template <class Form, class... Args> Form* WindowSet::create(Args&&... args)
 {
@@ -32,6 +33,12 @@ WindowSet::WindowSet(Splash splash)
     m_forms.InfoForm = create<TInfoForm>();
     m_forms.OtherSoftForm = create<TOtherSoftForm>();
     m_forms.WellDoForm = create<TWellDoForm>();
+    // After a reset, the name typed for the report, the current weight and its figures, and a
+    // trial of other answers are the last person's: the windows that hold them forget them.
+    bindHandler(m_forms.MainForm, &TMainForm::startedAnew, m_forms.VerdictForm,
+                &TVerdictForm::startAnew);
+    bindHandler(m_forms.MainForm, &TMainForm::startedAnew, m_forms.LorentzForm,
+                &TLorentzForm::startAnew);
 }
 
 WindowSet::~WindowSet()

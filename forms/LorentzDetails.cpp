@@ -72,6 +72,16 @@ void LorentzDetails::refuseHeight()
     tellNewMessage(before);
 }
 
+void LorentzDetails::startAnew()
+{
+    m_heightRefused = false;
+    m_heightCm.reset();
+    m_figuresSaid.clear();
+    withdrawAnnouncement(ui->CurrentWeight);
+    ui->CurrentWeight->clear();
+    showFigures();
+}
+
 // A message that comes of the height (none worked out yet, a height no weight is compared
 // for) is told as it appears: no typing is under way that would make it stale.
 void LorentzDetails::tellNewMessage(const QString& before)
@@ -116,10 +126,14 @@ void LorentzDetails::UseAnswerClick()
         return;
     Q_EMIT answerChosen(*m_answer);
     const risk::Question& question = risk::questionnaire()[risk::WeightQuestion];
-    //: Told to a screen reader once the button has set the questionnaire's weight question;
-    //: %1: the answer, as the questionnaire's list shows it
-    announce(ui->UseAnswer, tr("The questionnaire's weight answer is now: %1")
-                                .arg(risktext::option(question.options[std::size_t(*m_answer)])));
+    //: Shown below the button, and told to a screen reader, once the button has set the
+    //: questionnaire's weight question; %1: the answer, as the questionnaire's list shows it
+    const QString taken = tr("The questionnaire's weight answer is now: %1")
+                              .arg(risktext::option(question.options[std::size_t(*m_answer)]));
+    // This window covers the questionnaire: the list that changed cannot be seen from here.
+    setLine(ui->AnswerTaken, taken);
+    Q_EMIT contentsChanged();
+    announce(ui->UseAnswer, taken);
 }
 
 void LorentzDetails::setLine(QLabel* line, const QString& text)
@@ -138,8 +152,10 @@ void LorentzDetails::setMessage(const QString& message)
 
 void LorentzDetails::showFigures()
 {
-    // What the button told is about the answer it set, which may no longer be the one shown.
+    // What the button told and showed is about the answer it set, which may no longer be the one
+    // shown.
     withdrawAnnouncement(ui->UseAnswer);
+    setLine(ui->AnswerTaken, {});
     m_currentKg.reset();
     m_answer.reset();
     const QString typed = ui->CurrentWeight->text();

@@ -25,6 +25,9 @@ public:
     void setIdealWeight(double heightCm, double idealKg);
     // The height last given is one no weight is compared for.
     void refuseHeight();
+    // Clears the current weight and forgets the ideal weight: nothing is compared until the
+    // ideal weight is calculated again.
+    void startAnew();
 
     // The current weight typed, when it is one the window takes.
     std::optional<double> currentWeight() const { return m_currentKg; }

@@ -48,6 +48,14 @@ std::optional<risk::WeightFigures> TLorentzForm::figures() const
                                m_details ? m_details->currentWeight() : std::nullopt};
 }
 
+void TLorentzForm::startAnew()
+{
+    m_heightCm.reset();
+    m_heightRefused = false;
+    if (m_details)
+        m_details->startAnew();
+}
+
 void TLorentzForm::BitBtn2Click()
 {
     const QString typed = ui->Edit1->text();

@@ -28,6 +28,10 @@ public:
     // The height, the ideal weight and the current weight (when one was typed that the window
     // takes) of the last computation in this run; nothing before the first.
     std::optional<risk::WeightFigures> figures() const;
+    // Forgets the figures of the person who used the program before, the current weight typed
+    // among them, until the ideal weight is calculated again. The gender, the height and the
+    // result shown stay, as between showings.
+    void startAnew();
 
 Q_SIGNALS:
     // The user chose this option of the weight question for the questionnaire.

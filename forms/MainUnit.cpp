@@ -31,6 +31,17 @@ QString fromTable(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Said and shown once Reset fields has cleared the questionnaire.
+QString resetMessage()
+{
+    //: Shown for a few seconds beside the button, and told to a screen reader, once Reset fields
+    //: has cleared the questionnaire
+    return TMainForm::tr("Every answer is cleared.");
+}
+
+// Long enough to be read, short enough not to stand for the state of later answers.
+constexpr int ResetNoteMs = 4000;
+
 // A label with a buddy reads a single ampersand as an access-key marker.
 QString asLabelText(QString text)
 {
@@ -43,6 +54,7 @@ TMainForm::TMainForm(const FormRefs& forms, QWidget* parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TMainForm>())
     , m_forms(forms)
+    , m_resetNoteTimer(new QTimer(this))
     , ShowIntroFormTimer(new QTimer(this))
 {
     loadDeclaredLayout(this, [this] { ui->setupUi(this); });
@@ -62,6 +74,14 @@ TMainForm::TMainForm(const FormRefs& forms, QWidget* parent)
                 &TMainForm::ifyoulikethisprogram1Click);
     bindHandler(ui->About1, &QAction::triggered, this, &TMainForm::About1Click);
 
+    m_resetNoteTimer->setObjectName(QStringLiteral("ResetNoteTimer"));
+    m_resetNoteTimer->setSingleShot(true);
+    m_resetNoteTimer->setInterval(ResetNoteMs);
+    bindHandler(m_resetNoteTimer, &QTimer::timeout, this, &TMainForm::hideResetNote);
+    // The note is about answers that are no longer all blank once one is chosen.
+    for (DropDownList* list : m_lists)
+        bindHandler(list, &QComboBox::currentIndexChanged, this, &TMainForm::hideResetNote);
+
     ShowIntroFormTimer->setObjectName(QStringLiteral("ShowIntroFormTimer"));
     ShowIntroFormTimer->setInterval(500);
     bindHandler(ShowIntroFormTimer, &QTimer::timeout, this, &TMainForm::ShowIntroFormTimerTimer);
@@ -71,7 +91,12 @@ TMainForm::TMainForm(const FormRefs& forms, QWidget* parent)
     FormCreate();
 }
 
-TMainForm::~TMainForm() = default;
+// The window closes as it is destroyed, which moves the focus: what takes a reset's message back
+// would then run on members already gone.
+TMainForm::~TMainForm()
+{
+    disconnect(m_resetToldUntilFocusMoves);
+}
 
 // The splash window does not exist yet: it is created after this one, so it is shown from the
 // timer, once the main loop runs.
@@ -139,6 +164,12 @@ void TMainForm::Resetfields1Click()
 {
     for (QComboBox* list : m_lists)
         list->setCurrentIndex(risk::NoAnswer);
+    Q_EMIT startedAnew();
+    // The menu closes on a questionnaire that looks as it did when the program started: it says
+    // so, for a moment, where no question is.
+    ui->ResetNote->setText(resetMessage());
+    ui->ResetNote->show();
+    m_resetNoteTimer->start();
     // The answers change away from the focus: a screen reader is told, on the control the menu
     // gives the focus back to, and only until the focus moves on. Before Qt 6.8 a screen reader
     // that reads that control as the focus comes back may say it twice; told only with the
@@ -147,8 +178,7 @@ void TMainForm::Resetfields1Click()
         QWidget* focused = QApplication::focusWidget();
         if (!focused || focused->window() != this)
             return;
-        //: Told to a screen reader once Reset fields has cleared the questionnaire
-        announce(focused, tr("Every answer is cleared."));
+        announce(focused, resetMessage());
         disconnect(m_resetToldUntilFocusMoves);
         m_resetToldUntilFocusMoves =
             connect(qApp, &QApplication::focusChanged, focused, [this, focused] {
@@ -156,6 +186,12 @@ void TMainForm::Resetfields1Click()
                 disconnect(m_resetToldUntilFocusMoves);
             });
     });
+}
+
+void TMainForm::hideResetNote()
+{
+    m_resetNoteTimer->stop();
+    ui->ResetNote->hide();
 }
 
 void TMainForm::Exit1Click()

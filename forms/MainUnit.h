@@ -28,6 +28,11 @@ public:
     // Leaves the splash out of this run, for tools and tests that drive the windows themselves.
     void skipSplash();
 
+Q_SIGNALS:
+    // Reset fields has cleared every answer: the next person is at the computer, and nothing
+    // typed or worked out for the one before belongs to their result.
+    void startedAnew();
+
 public Q_SLOTS:
     void CalculateClick();
     void Resetfields1Click();
@@ -44,6 +49,7 @@ private:
     void offerTheMenuToTheKeyboard();
     void MenuKeyPress();
     void showFromTheMenuBar(ModalForm* form);
+    void hideResetNote();
     static void afterTheMenuBar(QObject* subject, std::function<void()> handler);
 
     std::unique_ptr<Ui::TMainForm> ui;
@@ -51,6 +57,8 @@ private:
     std::array<DropDownList*, risk::QuestionCount> m_lists{};
     // Takes back what a screen reader was told of a reset once the focus moves on.
     QMetaObject::Connection m_resetToldUntilFocusMoves;
+    // Takes the visible word of a reset away after a few seconds.
+    QTimer* m_resetNoteTimer;
     // Shows the splash window once, half a second after the main loop starts.
     QTimer* ShowIntroFormTimer;
 };

@@ -3,6 +3,7 @@
 #include "controls/Announcement.h"
 #include "controls/DropDownList.h"
 #include "controls/ScoreScaleView.h"
+#include "forms/OneLineText.h"
 #include "forms/ReportStatus.h"
 #include "printing/Printing.h"
 #include "report/PaperSize.h"
@@ -81,6 +82,9 @@ ResultDetails::ResultDetails(QWidget* parent)
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->installEventFilter(this);
     ui->ReportStatus->hide();
+    // The report gives the name one line: a name pasted with its line breaks would push the
+    // page onto a second one.
+    ui->NameOnReport->setValidator(new OneLineText(ui->NameOnReport));
     // The window's frame, drawn behind the details, shows through where they scroll.
     ui->DetailsScroll->viewport()->setAutoFillBackground(false);
     ui->DetailsContents->setAutoFillBackground(false);
@@ -96,6 +100,13 @@ ResultDetails::ResultDetails(QWidget* parent)
     }
     buildTrialLists();
 
+    // Ctrl+C is the result window's own, open or closed: a shortcut of the button as well would
+    // make the key ambiguous, and neither would take it.
+    //: The Copy button's tooltip; %1: its shortcut, as "Ctrl+C"
+    ui->CopyResult->setToolTip(
+        tr("Copy the result to the clipboard (%1)")
+            .arg(QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)));
+    connect(ui->CopyResult, &QPushButton::clicked, this, &ResultDetails::copyAsked);
     bindHandler(ui->SaveAsPdf, &QPushButton::clicked, this, &ResultDetails::SaveAsPdfClick);
     bindHandler(ui->Print, &QPushButton::clicked, this, &ResultDetails::PrintClick);
     bindHandler(ui->BackToMyAnswers, &QPushButton::clicked, this,
@@ -173,6 +184,7 @@ void ResultDetails::fill(const BreakdownText& text)
     ui->ReportStatus->hide();
     withdrawAnnouncement(ui->SaveAsPdf);
     withdrawAnnouncement(ui->Print);
+    withdrawAnnouncement(ui->CopyResult);
 }
 
 void ResultDetails::fillTable(const BreakdownText& text)
@@ -469,6 +481,30 @@ void ResultDetails::reportFailure(QWidget* from)
 void ResultDetails::setWeightFigures(std::optional<risk::WeightFigures> figures)
 {
     m_weightFigures = figures;
+}
+
+void ResultDetails::startAnew()
+{
+    ui->NameOnReport->clear();
+    m_weightFigures.reset();
+    endTrial();
+    ui->ReportStatus->clear();
+    ui->ReportStatus->hide();
+    withdrawAnnouncement(ui->SaveAsPdf);
+    withdrawAnnouncement(ui->Print);
+    withdrawAnnouncement(ui->CopyResult);
+}
+
+void ResultDetails::tellCopied()
+{
+    //: On the details' status line once Copy (or Ctrl+C) has put the result on the clipboard
+    const QString copied = tr("The result is copied to the clipboard.");
+    ui->ReportStatus->setText(copied);
+    ui->ReportStatus->show();
+    withdrawAnnouncement(ui->SaveAsPdf);
+    withdrawAnnouncement(ui->Print);
+    announce(ui->CopyResult, copied);
+    Q_EMIT contentsResized();
 }
 
 QString ResultDetails::proposedPath(const QDate& date) const

@@ -40,8 +40,15 @@ public:
 
     // The ideal-weight window's figures of this run, which the report shows; none by default.
     void setWeightFigures(std::optional<risk::WeightFigures> figures);
+    // Forgets the person who used the program before: the name typed, the weight figures, a
+    // trial and what the status line says of their report. The folder of the last report stays.
+    void startAnew();
+    // Says on the status line, and to a screen reader, that the result is on the clipboard.
+    void tellCopied();
 
 Q_SIGNALS:
+    // The Copy button was pressed: the result window puts the result on the clipboard.
+    void copyAsked();
     // The status line came or changed: the details may need another size.
     void contentsResized();
 

@@ -125,6 +125,8 @@ void TVerdictForm::CopyResult()
     else if (m_text && !m_text->incompleteLine().isEmpty())
         copied += QLatin1Char('\n') + m_text->incompleteLine();
     QGuiApplication::clipboard()->setText(copied);
+    if (m_details && m_detailsOpen)
+        m_details->tellCopied();
 }
 
 void TVerdictForm::setWeightFigures(std::optional<risk::WeightFigures> figures)
@@ -132,6 +134,13 @@ void TVerdictForm::setWeightFigures(std::optional<risk::WeightFigures> figures)
     m_weightFigures = figures;
     if (m_details)
         m_details->setWeightFigures(figures);
+}
+
+void TVerdictForm::startAnew()
+{
+    m_weightFigures.reset();
+    if (m_details)
+        m_details->startAnew();
 }
 
 void TVerdictForm::DetailsToggled()
@@ -152,6 +161,7 @@ void TVerdictForm::showDetails(bool open)
         setTabOrder(ui->Details, m_details->firstControl());
         bindHandler(m_details, &ResultDetails::contentsResized, this,
                     &TVerdictForm::detailsResized);
+        bindHandler(m_details, &ResultDetails::copyAsked, this, &TVerdictForm::CopyResult);
     }
     if (open == m_detailsOpen)
         return;

@@ -35,6 +35,9 @@ public:
     void present(const risk::Evaluation& evaluation);
     // The ideal-weight window's figures of this run, for the report; none by default.
     void setWeightFigures(std::optional<risk::WeightFigures> figures);
+    // Forgets what belongs to the person who used the program before: the name for the report,
+    // the weight figures and a trial. The last evaluation stays shown until the next one.
+    void startAnew();
 
 public Q_SLOTS:
     // Puts the score line and the verdict on the clipboard, one line each, and the breakdown

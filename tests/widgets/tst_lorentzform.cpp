@@ -111,6 +111,8 @@ private Q_SLOTS:
     void shouldKeepTheExtensionOnTheScreen();
     void shouldTabThroughTheExtension();
     void shouldSetTheQuestionnairesWeightAnswer();
+    void shouldShowWhichAnswerTheWeightQuestionNowHolds_data();
+    void shouldShowWhichAnswerTheWeightQuestionNowHolds();
 };
 
 void TestLorentzForm::init()
@@ -818,6 +820,48 @@ void TestLorentzForm::shouldSetTheQuestionnairesWeightAnswer()
         QVERIFY(stayedOpen);
         QCOMPARE(weightList->currentIndex(), option);
     }
+}
+
+void TestLorentzForm::shouldShowWhichAnswerTheWeightQuestionNowHolds_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("option");
+    // What takes the line away: 0 another weight typed, 1 the ideal weight calculated again.
+    QTest::addColumn<int>("then");
+
+    QTest::newRow("15 kg above, then another weight") << "80" << 3 << 0;
+    QTest::newRow("1 kg above, then calculated again") << "66" << 1 << 1;
+    QTest::newRow("more than 32 kg above, then another weight") << "120" << 5 << 0;
+}
+
+// The window covers the questionnaire: the change of its list is told here, in sight.
+void TestLorentzForm::shouldShowWhichAnswerTheWeightQuestionNowHolds()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, option);
+    QFETCH(int, then);
+    LorentzWindow window;
+    window.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.form));
+    computeAndOpen(window, "170");
+    const LorentzDetailsControls details(window.form);
+    details.currentWeight->setText(typed);
+    QCOMPARE(shown(details.answerTaken), QString());
+
+    QTest::mouseClick(details.useAnswer, Qt::LeftButton);
+
+    const QString answer =
+        oracle::expected().questions.at(qsizetype(risk::WeightQuestion)).options.at(option).text;
+    QCOMPARE(shown(details.answerTaken), "The questionnaire's weight answer is now: " + answer);
+    QVERIFY(window.form.rect().contains(
+        details.answerTaken->geometry().translated(details.answerTaken->parentWidget()->pos())));
+    QCOMPARE(textfit::overflowing(&window.form), QStringList());
+
+    if (then == 0)
+        details.currentWeight->setText("70");
+    else
+        QCOMPARE(computeAndCollectMessages(window), QStringList());
+    QCOMPARE(shown(details.answerTaken), QString());
 }
 
 int main(int argc, char* argv[])

@@ -84,6 +84,9 @@ private Q_SLOTS:
     void shouldScoreTheFullMaximumWhenNothingIsAnswered();
     void shouldScoreTheChosenAnswersAndKeepThem();
     void shouldClearEveryAnswerOnReset();
+    void shouldShowTheBloodPressureUnitBesideItsList();
+    void shouldShowBrieflyThatEveryAnswerIsCleared_data();
+    void shouldShowBrieflyThatEveryAnswerIsCleared();
     void shouldTabThroughTheListsInQuestionOrder();
     void shouldHaveAFixedClientAreaAndNoMaximiseButton();
     void shouldCarryTheWholeMenu();
@@ -210,6 +213,90 @@ void TestMainForm::shouldClearEveryAnswerOnReset()
         QCOMPARE(list->currentIndex(), -1);
     QCOMPARE(calculate(forms.controls).scoreLine,
              oracle::expected().scenario("nothing answered").scoreLine);
+}
+
+// Seen without hovering, between the end of the question and the list, on the list's row.
+void TestMainForm::shouldShowTheBloodPressureUnitBesideItsList()
+{
+    Questionnaire forms;
+    forms.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&forms.form));
+    QLabel* note = forms.controls.bloodPressureUnit;
+    QComboBox* list = forms.controls.lists[3];
+    QCOMPARE(list->objectName(), "TA");
+    QLabel* question = nullptr;
+    for (QLabel* label : forms.form.findChildren<QLabel*>()) {
+        if (label->buddy() == list)
+            question = label;
+    }
+    QVERIFY(question);
+
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), "cmHg: 14 = 140 mmHg");
+    QCOMPARE(note->focusPolicy(), Qt::NoFocus);
+    const QRect box = note->geometry();
+    const QFontMetrics metrics(note->font());
+    const int textWidth = metrics.horizontalAdvance(note->text());
+    QVERIFY2(textWidth <= box.width(), qPrintable(QString::number(textWidth)));
+    QVERIFY(metrics.height() <= box.height());
+    // The text is drawn against the list; what is left of the box stays empty.
+    QVERIFY(note->alignment().testFlag(Qt::AlignRight));
+    QVERIFY2(box.right() - textWidth > question->geometry().right(),
+             qPrintable(QStringLiteral("%1 %2")
+                            .arg(box.right() - textWidth)
+                            .arg(question->geometry().right())));
+    QVERIFY(box.right() < list->geometry().left());
+    QVERIFY(box.top() >= list->geometry().top() && box.bottom() <= list->geometry().bottom());
+    // A screen reader still hears the unit with the list.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Description),
+             oracle::expected().questions.at(3).unitNote);
+}
+
+void TestMainForm::shouldShowBrieflyThatEveryAnswerIsCleared_data()
+{
+    // What takes the note away: nothing (the time runs out), or an answer chosen.
+    QTest::addColumn<int>("answered");
+    QTest::newRow("a few seconds later") << -1;
+    QTest::newRow("at the next answer, the first question") << 0;
+    QTest::newRow("at the next answer, the last question") << 8;
+}
+
+void TestMainForm::shouldShowBrieflyThatEveryAnswerIsCleared()
+{
+    QFETCH(int, answered);
+    Questionnaire forms;
+    forms.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&forms.form));
+    QLabel* note = forms.controls.resetNote;
+    QVERIFY(!note->isVisible());
+    for (QComboBox* list : forms.controls.lists)
+        list->setCurrentIndex(1);
+
+    forms.controls.reset->trigger();
+
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), "Every answer is cleared.");
+    QVERIFY(note->heightForWidth(note->width()) <= note->height());
+    // In the free room beside the button: over no question, list or the button.
+    for (QWidget* control : forms.controls.clientArea->findChildren<QWidget*>()) {
+        if (control != note && control->objectName() != QLatin1String("Bevel1") &&
+            control->isVisible() && control->parentWidget() == note->parentWidget())
+            QVERIFY2(!control->geometry().intersects(note->geometry()),
+                     qPrintable(control->objectName()));
+    }
+    QVERIFY(forms.controls.resetNoteTimer->isActive());
+    const int shownFor = forms.controls.resetNoteTimer->interval();
+    QVERIFY2(shownFor >= 2000 && shownFor <= 10000, qPrintable(QString::number(shownFor)));
+
+    if (answered < 0) {
+        QVERIFY(QTest::qWaitFor([note] { return !note->isVisible(); }, shownFor + 5000));
+    } else {
+        forms.controls.lists[std::size_t(answered)]->setCurrentIndex(0);
+        QVERIFY(!note->isVisible());
+        QVERIFY(!forms.controls.resetNoteTimer->isActive());
+    }
 }
 
 void TestMainForm::shouldTabThroughTheListsInQuestionOrder()

@@ -178,6 +178,7 @@ private Q_SLOTS:
     void shouldShowWhereThePointsComeFrom();
     void shouldCopyTheBreakdownWhileTheDetailsAreOpen_data();
     void shouldCopyTheBreakdownWhileTheDetailsAreOpen();
+    void shouldCopyFromTheButtonBesideTheReportsAndSaySo();
     void shouldTabFromCloseToDetailsToTheExtension_data();
     void shouldTabFromCloseToDetailsToTheExtension();
     void shouldReadTheRowsToAScreenReader();
@@ -498,6 +499,8 @@ void TestResultForm::shouldCopyTheBreakdownWhileTheDetailsAreOpen_data()
     QTest::newRow("from the table") << "BreakdownTable";
     // A line that can be read from the keyboard, with nothing selected in it.
     QTest::newRow("from a line of the details") << "FixedSubtotal";
+    // The button's own key would make Ctrl+C ambiguous there, and nothing would be copied.
+    QTest::newRow("from the Copy button") << "CopyResult";
 }
 
 void TestResultForm::shouldCopyTheBreakdownWhileTheDetailsAreOpen()
@@ -545,6 +548,42 @@ void TestResultForm::shouldCopyTheBreakdownWhileTheDetailsAreOpen()
                             "save 2 points"));
 }
 
+void TestResultForm::shouldCopyFromTheButtonBesideTheReportsAndSaySo()
+{
+    TVerdictForm form;
+    QString copied;
+    QString status;
+    QString tooltip;
+    QString focus;
+    bool besideTheReports = false;
+    ModalDriver driver([&](QWidget* modal) {
+        const ResultDetailsControls details = openDetails(*static_cast<TVerdictForm*>(modal));
+        tooltip = details.copy->toolTip();
+        besideTheReports = details.copy->isVisible() &&
+                           details.copy->parentWidget() == details.saveAsPdf->parentWidget() &&
+                           details.copy->y() == details.saveAsPdf->y() &&
+                           details.copy->geometry().right() < details.saveAsPdf->x();
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(details.copy, Qt::LeftButton);
+        copied = QGuiApplication::clipboard()->text();
+        status = details.reportStatus->isVisible() ? details.reportStatus->text() : QString();
+        focus = modal->focusWidget() ? modal->focusWidget()->objectName() : QString();
+        modal->close();
+        return true;
+    });
+    form.present(risk::evaluate({3, 1, 0, 2, 0, 1, _, 2, _}));
+
+    QVERIFY(besideTheReports);
+    QCOMPARE(tooltip, "Copy the result to the clipboard (Ctrl+C)");
+    QVERIFY2(copied.startsWith("You have scored 28 / 63 points\n"
+                               "should pay attention to you. The risks are rather clear.\n\n"),
+             qPrintable(copied));
+    QVERIFY(copied.contains("- Your weight ?: \"less than 2.5 kg below the ideal weight\" would "
+                            "save 2 points"));
+    QCOMPARE(status, "The result is copied to the clipboard.");
+    QCOMPARE(focus, "CopyResult");
+}
+
 void TestResultForm::shouldTabFromCloseToDetailsToTheExtension_data()
 {
     QTest::addColumn<int>("page");
@@ -553,7 +592,7 @@ void TestResultForm::shouldTabFromCloseToDetailsToTheExtension_data()
 
     const QStringList lists{"WhatIfTA",     "WhatIftabacco", "WhatIfAspireSmoke",
                             "WhatIfRegime", "WhatIfPoids",   "WhatIfExercice"};
-    const QStringList end{"NameOnReport", "SaveAsPdf", "Print", "BitBtn1"};
+    const QStringList end{"NameOnReport", "CopyResult", "SaveAsPdf", "Print", "BitBtn1"};
     // Every line of the details can be read from the keyboard; the savings are hidden, as there
     // are none with nothing answered.
     QTest::newRow("the points") << 0 << false

@@ -9,9 +9,11 @@
 #include "shell/Application.h"
 #include "translations/Language.h"
 
+#include <QClipboard>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -126,6 +128,8 @@ private Q_SLOTS:
     void shouldSaveTheReportWhereTheUserSays();
     void shouldPutTheNameAndFiguresOnTheReportAndKeepThemForTheRun_data();
     void shouldPutTheNameAndFiguresOnTheReportAndKeepThemForTheRun();
+    void shouldKeepAPastedNameOnOneLine_data();
+    void shouldKeepAPastedNameOnOneLine();
     void shouldSayWhyTheReportWasNotSaved_data();
     void shouldSayWhyTheReportWasNotSaved();
     void shouldSayWhenPrintingIsNotAvailable();
@@ -211,6 +215,69 @@ void TestResultReport::shouldPutTheNameAndFiguresOnTheReportAndKeepThemForTheRun
     QCOMPARE(textAgain.contains(
                  QStringLiteral("Height: 172 cm. Ideal weight by the Lorentz formula: 65.2 kg.")),
              onReport);
+}
+
+void TestResultReport::shouldKeepAPastedNameOnOneLine_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("field");
+
+    QTest::newRow("a new line") << "Ada\nLovelace"
+                                << "Ada Lovelace";
+    QTest::newRow("a carriage return and a new line, one blank") << "Ada\r\nLovelace"
+                                                                 << "Ada Lovelace";
+    QTest::newRow("a carriage return alone") << "Ada\rLovelace"
+                                             << "Ada Lovelace";
+    QTest::newRow("a line separator") << QStringLiteral(u"Ada\u2028Lovelace") << "Ada Lovelace";
+    QTest::newRow("a paragraph separator")
+        << QStringLiteral(u"Ada\u2029Lovelace") << "Ada Lovelace";
+    QTest::newRow("a next-line") << QStringLiteral(u"Ada\u0085Lovelace") << "Ada Lovelace";
+    QTest::newRow("a vertical tab and a form feed") << "Ada\vKing\fLovelace"
+                                                    << "Ada King Lovelace";
+    QTest::newRow("an address of four lines")
+        << "Ada Lovelace\r\n12 St James's Square\r\nLondon\r\n"
+        << "Ada Lovelace 12 St James's Square London ";
+    QTest::newRow("a line of its own, kept") << "Ada Lovelace"
+                                             << "Ada Lovelace";
+}
+
+// Pasted as a user pastes a name copied from a letter: the field shows it on one line and the
+// report stays on one page.
+void TestResultReport::shouldKeepAPastedNameOnOneLine()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, field);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    TVerdictForm form;
+    QString shown;
+    bool pressed = false;
+    ModalDriver driver([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+            static_cast<QDialog*>(dialog)->accept();
+        } else if (!pressed) {
+            pressed = true;
+            ResultFormControls(*modal).details->click();
+            const ResultDetailsControls details(*modal);
+            QGuiApplication::clipboard()->setText(pasted);
+            details.nameOnReport->setFocus();
+            details.nameOnReport->paste();
+            shown = details.nameOnReport->text();
+            QMetaObject::invokeMethod(details.saveAsPdf, &QPushButton::click, Qt::QueuedConnection);
+        } else {
+            modal->close();
+            return true;
+        }
+        return false;
+    });
+    form.present(risk::evaluate({3, 1, 0, 2, 0, 1, _, 2, _}));
+
+    QCOMPARE(shown, field);
+    const QStringList pages = pdfPageTexts(path);
+    QCOMPARE(pages.size(), 1);
+    QVERIFY2(pages.constFirst().contains(QStringLiteral("Name: ") + field.trimmed()),
+             qPrintable(pages.constFirst()));
 }
 
 void TestResultReport::shouldSayWhyTheReportWasNotSaved_data()
