@@ -57,12 +57,14 @@ int main(int argc, char* argv[])
     }
     if (options.isSet(dark))
         QApplication::setPalette(breezeDarkPalette());
+    // English too: its counts take their forms from a translation.
+    const QString shownLanguage =
+        options.isSet(language) ? options.value(language) : QStringLiteral("en");
     if (options.isSet(language)) {
         // The numbers too, as on a desktop in that language.
-        const QLocale locale(options.value(language));
-        QLocale::setDefault(locale);
-        installTranslations({options.value(language)});
+        QLocale::setDefault(QLocale(shownLanguage));
     }
+    installTranslations({shownLanguage});
     const QString folder = options.positionalArguments().constFirst();
     QDir().mkpath(folder);
     // The splash is rendered on its own below.
