@@ -145,21 +145,19 @@ QString BreakdownText::modifiableSubtotal() const
 QString BreakdownText::withMostExplained(const QString& subtotal, std::size_t first,
                                          std::size_t end, int most) const
 {
-    QStringList lines{subtotal};
+    QString line = subtotal;
     for (std::size_t question = first; question < end; ++question) {
         if (!countsMoreUnanswered(question))
             continue;
-        const risk::QuestionShare& share = m_breakdown.shares.at(question);
-        //: After a subtotal "... of 41 points": %1 that most, %2 a question, %3 the points it
-        //: counts unanswered, %n the most an answer to it counts
-        lines.append(tr("Of the %1, \"%2\" counts %3, its points when not answered; an answer "
-                        "counts at most %n point(s).",
-                        nullptr, share.worstAnswerPoints)
-                         .arg(most)
-                         .arg(risktext::question(risk::questionnaire().at(question)))
-                         .arg(share.mostPoints));
+        //: After a subtotal "... of 41 points": %1 the subtotal, %2 that most, %3 a question
+        //: that counts more unanswered than any answer to it, %4 the points it counts so
+        line = tr("%1 (%2 with \"%3\" at %4, unanswered)")
+                   .arg(line)
+                   .arg(most)
+                   .arg(risktext::question(risk::questionnaire().at(question)))
+                   .arg(m_breakdown.shares.at(question).mostPoints);
     }
-    return lines.join(QStringLiteral(". "));
+    return line;
 }
 
 QString BreakdownText::lowestScore() const
@@ -252,8 +250,8 @@ QString BreakdownText::whoTheTestIsFor()
 {
     //: The age question's answers stop at "from 61 to 70 years old"
     return tr("This test is for adults. Anyone who has heart disease, has had a stroke, or has "
-              "diabetes or kidney disease should see their doctor rather than rely on it. Its "
-              "ages stop at 70: it was not made for people over 70.");
+              "diabetes or kidney disease should see their doctor rather than rely on it. It "
+              "was not made for people over 70.");
 }
 
 QString BreakdownText::scaleHeading()

@@ -224,12 +224,12 @@ public:
             if (question + 1 == risk::FixedFactorCount || question + 1 == risk::QuestionCount)
                 rule(0.3);
             else
-                skip(0.8);
+                skip(0.5);
         }
     }
 
 private:
-    static constexpr qreal RuleSpaceMm = 1.5;
+    static constexpr qreal RuleSpaceMm = 1.2;
     static constexpr qreal FooterSpaceMm = 3;
 
     // The scale measures its rows with the font's own metrics, which for a size in points are
@@ -564,30 +564,30 @@ bool paintReport(QPagedPaintDevice& device, const BreakdownText& text, const QDa
     page.paragraph(text.scoreLine(), reportFont(13, true));
     page.skip(0.5);
     page.paragraph(text.verdict(), reportFont(11));
-    page.skip(2);
+    page.skip(1.5);
 
     const int score = text.evaluation().TotalScore;
     page.scale(score);
-    page.skip(1.5);
+    page.skip(1);
     if (const QString place = ScoreScale::placeOf(score); !place.isEmpty())
         page.paragraph(place, reportFont(9.5, true));
     page.skip(0.5);
     page.twoColumns(keyLines(), reportFont(8));
-    page.skip(3);
+    page.skip(2);
 
     page.table(text);
     page.paragraph(text.fixedSubtotal(), reportFont(9));
     page.paragraph(text.modifiableSubtotal(), reportFont(9));
-    page.skip(2);
+    page.skip(1.5);
 
     page.paragraph(text.lowestScore(), reportFont(9, true));
     page.paragraph(text.lowestVerdict(), reportFont(9));
-    page.skip(2);
+    page.skip(1.5);
     if (const QString heading = text.unansweredHeading(); !heading.isEmpty()) {
         page.paragraph(heading, reportFont(9, true));
         for (const QString& line : text.unanswered())
             page.paragraph(bullet() + line, reportFont(9));
-        page.skip(2);
+        page.skip(1.5);
     }
     page.paragraph(text.savingsHeading(), reportFont(9));
     for (const QString& saving : text.savings())
@@ -595,7 +595,7 @@ bool paintReport(QPagedPaintDevice& device, const BreakdownText& text, const QDa
     page.skip(0.5);
     page.paragraph(BreakdownText::caution(), reportFont(8, false, true));
     if (extras.weight) {
-        page.skip(1);
+        page.skip(0.5);
         page.paragraph(weightHeading(), reportFont(9, true));
         for (const QString& line : weightLines(extras.weight))
             page.paragraph(line, reportFont(9));
