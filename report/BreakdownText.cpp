@@ -241,17 +241,16 @@ QStringList BreakdownText::unanswered() const
 QString BreakdownText::caution()
 {
     //: Under the answers that would lower the score, and in the trial of other answers
-    return tr("These are the test's answers with the fewest points, not targets: a blood pressure "
-              "or a body weight below the healthy range is a risk too. Discuss any change with "
-              "your doctor.");
+    return tr("The test's answers with the fewest points are not targets: a blood pressure or "
+              "weight below the healthy range is a risk too. Ask your doctor.");
 }
 
 QString BreakdownText::whoTheTestIsFor()
 {
     //: The age question's answers stop at "from 61 to 70 years old"
-    return tr("This test is for adults. Anyone who has heart disease, has had a stroke, or has "
-              "diabetes or kidney disease should see their doctor rather than rely on it. It "
-              "was not made for people over 70.");
+    return tr("This test is for adults. With heart disease, a past stroke, diabetes or kidney "
+              "disease, see your doctor rather than rely on it. It was not made for people over "
+              "70.");
 }
 
 QString BreakdownText::scaleHeading()

@@ -603,13 +603,15 @@ void TestResultForm::shouldTabFromCloseToDetailsToTheExtension_data()
                                                "UnansweredHeading", "Unanswered",
                                                "SavingsHeading",    "Caution"} +
                                        end;
-    const QStringList context{"Details",       "qt_tabwidget_tabbar", "ScaleHeading",
-                              "ScorePlace",    "ScoreIsNot",          "WhoTheTestIsFor",
-                              "WhatIfHeading", "WhatIfCaution"};
-    // The trial line and its button come only with a trial.
-    QTest::newRow("the score in context") << 1 << false << context + lists + end;
+    const QStringList context{"Details",    "qt_tabwidget_tabbar", "ScaleHeading", "ScorePlace",
+                              "ScoreIsNot", "WhoTheTestIsFor",     "WhatIfHeading"};
+    // The trial line and its button come only with a trial; the caution beside the button
+    // stays.
+    QTest::newRow("the score in context")
+        << 1 << false << context + lists + QStringList{"WhatIfCaution"} + end;
     QTest::newRow("the score in context, with a trial")
-        << 1 << true << context + lists + QStringList{"TrialLine", "BackToMyAnswers"} + end;
+        << 1 << true
+        << context + lists + QStringList{"TrialLine", "BackToMyAnswers", "WhatIfCaution"} + end;
 }
 
 void TestResultForm::shouldTabFromCloseToDetailsToTheExtension()

@@ -167,8 +167,15 @@ void TestResultScreens::shouldKeepTheOpenDetailsOnTheScreen()
     for (const auto& [before, after] : closings)
         QCOMPARE(after, before);
     // Screens 512 pixels high (1.5 and 2 times smaller than their pixels) have no room for the
-    // details' 600 and more: the lines scroll there, and only there.
-    QCOMPARE(openings.constFirst().scrolls, shown->availableGeometry().height() <= 512);
+    // details' 600 and more: the lines scroll there. At the desktop's usual font resolution
+    // they scroll only there; with text one and a half times as large, the longest answers and
+    // the cautions beside them can take more than a screen of 683 pixels too, and scroll there.
+    const int screenHeight = shown->availableGeometry().height();
+    const bool largerText = qEnvironmentVariableIntValue("QT_FONT_DPI") > 96;
+    if (screenHeight <= 512)
+        QVERIFY(openings.constFirst().scrolls);
+    else if (!largerText || screenHeight > 683)
+        QVERIFY(!openings.constFirst().scrolls);
 }
 
 // Moved up to keep the open details on a small screen, the window goes back down when they
