@@ -140,6 +140,9 @@ void TestPrinting::shouldGiveTheDocumentItsTitleAndCreatorAndOfferItsFile()
     QCOMPARE(pdfInfo(path, QStringLiteral("Title")), QStringLiteral("Pulsora report"));
     QCOMPARE(pdfInfo(path, QStringLiteral("Creator")), QStringLiteral("Pulsora 1.0.0"));
     QVERIFY(!pdfInfo(path, QStringLiteral("CreationDate")).isEmpty());
+    // The paper the document was offered on, whatever file the printer wrote first.
+    QVERIFY2(pdfInfo(path, QStringLiteral("Page size")).endsWith(QStringLiteral("(A4)")),
+             qPrintable(pdfInfo(path, QStringLiteral("Page size"))));
     // Nothing was written under the name offered and not taken.
     QCOMPARE(entries(folder.path()), QStringList{"printed.pdf"});
 }
