@@ -101,11 +101,6 @@ QString SafeFile::linkedFile(const QString& path)
     return followed ? QFile::decodeName(file) : QString();
 }
 
-QString SafeFile::target() const
-{
-    return QFile::decodeName(m_target);
-}
-
 bool SafeFile::fail(const QString& reason)
 {
     m_failure = reason;
@@ -151,7 +146,7 @@ bool SafeFile::open()
     }
     if (!(m_temporary == Temporary::Unnamed ? openUnnamed() : openNamed()))
         return false;
-    // The umask may have taken more, or left more; a report is its owner's alone.
+    // The umask may have taken the owner's own rights away.
     if (::fchmod(m_descriptor, OwnerAlone) != 0) {
         const int error = errno;
         discard();

@@ -45,8 +45,6 @@ public:
     // that fails; the old file is then as it was.
     bool commit();
 
-    // The file written: the path given with its links followed.
-    QString target() const;
     // Whether the file replaced could be read or written by others, which the new one cannot.
     bool modeNarrowed() const { return m_modeNarrowed; }
     QString failure() const { return m_failure; }
