@@ -10,9 +10,12 @@ class ReportStatus {
     Q_DECLARE_TR_FUNCTIONS(ReportStatus)
 
 public:
-    static QString saved(const QString& path, const QString& home);
-    // What a print became: sent to the printer, or the file it was printed to; empty when the
-    // print dialog was cancelled, which changes nothing worth saying.
+    // Where the report was saved, and whether the file it replaced lost the rights of others to
+    // read it.
+    static QString saved(const QString& path, const QString& home, bool modeNarrowed = false);
+    // What a print became: sent to the printer, or the file it was printed to (and whether the
+    // file it replaced lost the rights of others); empty when the print dialog was cancelled,
+    // which changes nothing worth saying.
     static QString printed(const printing::PrintResult& result, const QString& home);
     // The error that stopped a save or a print, as the message box says it.
     static QString failed(const QString& message);

@@ -546,15 +546,16 @@ void ResultDetails::SaveAsPdfClick()
         return;
     }
     const QString path = dialog.selectedFiles().constFirst();
+    SavedReport saved;
     try {
-        saveReportAsPdf(path, *m_text, today, paperSizeFor(paperLocale()), reportExtras());
+        saved = saveReportAsPdf(path, *m_text, today, paperSizeFor(paperLocale()), reportExtras());
     } catch (...) {
         // The message box of the default handler says it too.
         reportFailure(ui->SaveAsPdf);
         throw;
     }
     m_reportFolder = QFileInfo(path).absolutePath();
-    report(ui->SaveAsPdf, ReportStatus::saved(path, QDir::homePath()));
+    report(ui->SaveAsPdf, ReportStatus::saved(path, QDir::homePath(), saved.modeNarrowed));
 }
 
 void ResultDetails::PrintClick()

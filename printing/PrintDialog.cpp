@@ -4,8 +4,12 @@
 #include "printing/PrintFile.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <type_traits>
 
 namespace {
@@ -15,8 +19,8 @@ class PrintDialogText {
     Q_DECLARE_TR_FUNCTIONS(PrintDialog)
 };
 
-// The printer writes into a temporary file, which replaces the one the user chose only once it
-// is whole: Qt's PDF engine says nothing of a write that failed.
+// The printer writes into a temporary file with no name, which replaces the one the user chose
+// only once it is whole: Qt's PDF engine says nothing of a write that failed.
 void printToFile(QPrinter& printer, const printing::PaintDocument& paint,
                  printing::EntryResult& result)
 {
@@ -26,6 +30,9 @@ void printToFile(QPrinter& printer, const printing::PaintDocument& paint,
         result.failure = file.failure();
         return;
     }
+    // The file's path gives the printer no .pdf suffix to take the format from. Set first: a
+    // name given to the native format would be a printer's, not a PDF file.
+    printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file.temporaryPath());
     if (!paint(printer)) {
         // A full disk also shows as a page refused: the engine refuses a new page once a write
@@ -41,8 +48,49 @@ void printToFile(QPrinter& printer, const printing::PaintDocument& paint,
         result.failure = file.failure();
         return;
     }
+    result.modeNarrowed = file.modeNarrowed();
     result.outcome = printing::Outcome::Printed;
 }
+
+// Qt's dialog tries the file it is to print to by opening it, once OK is clicked and before it
+// accepts, and removes it again when it was not there before: for a dangling link it makes the
+// file the link names and removes the link in its place. Shown the file the link ends at
+// instead, it makes and removes that file, and the link stays for the print to write through.
+// OK is pressed before it is clicked, whether by the mouse, the keyboard or an accessible
+// action: the file is swapped there.
+class LinksKept {
+public:
+    explicit LinksKept(QPrintDialog& dialog)
+    {
+        auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        QAbstractButton* ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+        if (!file || !ok)
+            return;
+        QObject::connect(ok, &QAbstractButton::pressed, file, [this, file] {
+            const QString typed = file->isEnabled() ? file->text() : QString();
+            const QFileInfo chosen(typed);
+            if (!chosen.isSymLink() || chosen.exists())
+                return;
+            const QString linked = SafeFile::linkedFile(typed);
+            if (linked.isEmpty())
+                return;
+            m_typed = typed;
+            m_shown = linked;
+            file->setText(linked);
+        });
+    }
+
+    // The file to print to, named as the user typed it.
+    QString typed(const QString& printedTo) const
+    {
+        return !m_shown.isEmpty() && printedTo == m_shown ? m_typed : printedTo;
+    }
+
+private:
+    QString m_typed;
+    QString m_shown;
+};
 
 void printWithDialog(QWidget* parent, const printing::Document& document,
                      QPageSize::PageSizeId paper, const printing::PaintDocument& paint,
@@ -50,7 +98,7 @@ void printWithDialog(QWidget* parent, const printing::Document& document,
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT void pulsoraPrintReport3(QWidget* parent,
+extern "C" Q_DECL_EXPORT void pulsoraPrintReport4(QWidget* parent,
                                                   const printing::Document& document,
                                                   QPageSize::PageSizeId paper,
                                                   const printing::PaintDocument& paint,
@@ -89,12 +137,14 @@ void printWithDialog(QWidget* parent, const printing::Document& document,
         printer.setOutputFormat(QPrinter::NativeFormat);
     }
     QPrintDialog dialog(&printer, parent);
+    const LinksKept links(dialog);
     dialog.setObjectName(QStringLiteral("PrintDialog"));
     // The report is printed whole (one page of A4 or Letter): there is no range to choose.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    result.outputFile = printer.outputFileName();
+    // The link the user chose is written through, and named as they typed it.
+    result.outputFile = links.typed(printer.outputFileName());
     if (!result.outputFile.isEmpty()) {
         printToFile(printer, paint, result);
         return;
@@ -105,4 +155,4 @@ void printWithDialog(QWidget* parent, const printing::Document& document,
 } // namespace
 
 // The program calls the entry through this type: a signature changed here alone must not build.
-static_assert(std::is_same_v<decltype(&pulsoraPrintReport3), printing::Entry>);
+static_assert(std::is_same_v<decltype(&pulsoraPrintReport4), printing::Entry>);

@@ -26,6 +26,8 @@ struct EntryResult {
     Outcome outcome = Outcome::Cancelled;
     QString outputFile; // the file the user printed to; empty for a printer
     QString failure;    // why the file was not written, for NotWritten
+    // The file printed to replaced one that others could read, which the print cannot.
+    bool modeNarrowed = false;
 };
 
 // What the document says of itself: its title (the printer's document name, and the title in
@@ -44,13 +46,13 @@ using PaintDocument = std::function<bool(QPagedPaintDevice& printer)>;
 
 // The module's one entry: asks for a printer with the system print dialog, offering the paper
 // given and, for a print to a file, the document's proposed file, then paints the document on
-// it. A print to a file is written beside the file under another name and takes the file's name
-// only once it is complete.
+// it. A print to a file is written in the file's folder without a name and takes the file's
+// name only once it is complete.
 using Entry = void (*)(QWidget* parent, const Document& document, QPageSize::PageSizeId paper,
                        const PaintDocument& paint, EntryResult& result);
 
 // Named after its signature's version: a module of an older build, whose entry took other
 // arguments, is then refused as not found instead of being called wrongly.
-inline constexpr char EntryName[] = "pulsoraPrintReport3";
+inline constexpr char EntryName[] = "pulsoraPrintReport4";
 
 } // namespace printing

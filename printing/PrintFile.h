@@ -1,22 +1,24 @@
 #pragma once
 
-#include <QString>
-#include <QTemporaryFile>
+#include "text/SafeFile.h"
 
-// A print to a file, written the way the report is saved as PDF: the printer writes into a
-// temporary file in the same folder, which takes the file's name only once it is known to be
-// whole. Until then the file of that name, if there is one, stays as it was; a temporary file
-// that does not take the name is removed. A new file is readable and writable by its owner
-// only, whatever the umask, since a report holds health data; a file replaced keeps its mode.
+#include <QString>
+
+// A print to a file, written as the report is saved as PDF (SafeFile): the printer writes into
+// a temporary file without a name in the target's folder, which takes the file's name only once
+// it is known to be whole. Until then the file of that name, if there is one, stays as it was.
+// A link is written through to the file it points to, and the file is its owner's alone.
 class PrintFile {
 public:
-    // The file the user chose. A symbolic link is followed: the file it points to is replaced.
-    explicit PrintFile(const QString& path);
+    // The file the user chose.
+    explicit PrintFile(const QString& path,
+                       SafeFile::Temporary temporary = SafeFile::Temporary::Unnamed);
 
     // Makes the temporary file. False, with the reason in failure(), when it cannot be made.
     bool open();
-    // Where the printer is to write.
-    QString temporaryPath() const { return m_temporary.fileName(); }
+    // Where the printer is to write: the name has no .pdf suffix, so the printer's output
+    // format must be set to PDF by hand.
+    QString temporaryPath() const { return m_file.writablePath(); }
 
     // Whether the printer wrote the temporary file whole. False, with the reason in failure(),
     // when it did not.
@@ -24,12 +26,13 @@ public:
     // Gives what the printer wrote the file's name. False, with the reason in failure(), when
     // it was not written whole or cannot take the name.
     bool commit();
+    // Whether the file replaced could be read by others, which the print cannot.
+    bool modeNarrowed() const { return m_file.modeNarrowed(); }
     QString failure() const { return m_failure; }
 
 private:
     bool fail(const QString& reason);
 
-    QString m_target;
-    QTemporaryFile m_temporary;
+    SafeFile m_file;
     QString m_failure;
 };

@@ -61,7 +61,7 @@ PrintResult printDocument(QWidget* parent, const Document& document, QPageSize::
         std::rethrow_exception(thrown);
     switch (result.outcome) {
     case Outcome::Printed:
-        return {true, result.outputFile};
+        return {true, result.outputFile, result.modeNarrowed};
     case Outcome::Cancelled:
         return {};
     case Outcome::Refused:

@@ -17,6 +17,8 @@ QStringList moduleFolders();
 struct PrintResult {
     bool printed = false;
     QString outputFile; // the file written when the user printed to a file; empty for a printer
+    // The file printed to replaced one that others could read, which the print cannot.
+    bool modeNarrowed = false;
 };
 
 // Shows the system print dialog, whose print to a file offers the document's proposed file, and

@@ -4,14 +4,14 @@
 #include "report/ReportFonts.h"
 #include "report/ReportPage.h"
 #include "text/Exceptions.h"
+#include "text/SafeFile.h"
 #include "text/UserText.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
-#include <QFileInfo>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -42,39 +42,35 @@ ReportDocument reportDocument()
             QStringLiteral("Pulsora %1").arg(QString::fromLatin1(build::Version))};
 }
 
-void saveReportAsPdf(const QString& path, const BreakdownText& text, const QDate& date,
-                     QPageSize::PageSizeId paper, const ReportExtras& extras)
+SavedReport saveReportAsPdf(const QString& path, const BreakdownText& text, const QDate& date,
+                            QPageSize::PageSizeId paper, const ReportExtras& extras)
 {
     // Before anything is written: a report of black boxes is no report.
     if (const QString failure = reportFontFailure(reportTexts(text, date, extras));
         !failure.isEmpty())
         throw saveFailure(path, failure);
-    // QSaveFile writes to a temporary file in the same folder and renames it on commit; it
-    // removes the temporary file when the writing fails or is given up.
-    QSaveFile file(path);
-    const bool replacing = QFileInfo::exists(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw saveFailure(path, file.errorString());
-    // A file replaced keeps the mode QSaveFile copies from it. A new one holds health data: it
-    // is its owner's alone, where QSaveFile would leave it to the umask.
-    if (!replacing && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        file.cancelWriting();
-        throw saveFailure(path, file.errorString());
-    }
+    // Opened first, so that a folder or a name the system refuses is said before the report is
+    // made.
+    SafeFile file(path);
+    if (!file.open())
+        throw saveFailure(path, file.failure());
+    // Qt's PDF engine says nothing of a write that failed: it writes into memory, and the file
+    // gets the bytes through writes that are each checked.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     bool painted = false;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setPageSize(QPageSize(paper));
         const ReportDocument document = reportDocument();
         writer.setTitle(document.title);
         writer.setCreator(document.creator);
         painted = paintReport(writer, text, date, extras);
     }
-    if (!painted) {
-        file.cancelWriting();
+    if (!painted)
         //: Why the report could not be saved, after "The report could not be saved as ...:"
         throw saveFailure(path, PdfReport::tr("the page could not be drawn"));
-    }
-    if (!file.commit())
-        throw saveFailure(path, file.errorString());
+    if (!file.write(pdf.data()) || !file.commit())
+        throw saveFailure(path, file.failure());
+    return {file.modeNarrowed()};
 }

@@ -20,10 +20,17 @@ struct ReportDocument {
 };
 ReportDocument reportDocument();
 
+// What came of saving the report.
+struct SavedReport {
+    // The file replaced could be read by others; the report is its owner's alone.
+    bool modeNarrowed = false;
+};
+
 // Writes the report as a PDF file on the paper given: one page of A4 or Letter, more of smaller
-// paper. The file is written beside its name under another and takes the name only once it is
-// complete, so a failure (a folder that cannot be written, a full disk, a name the system
-// refuses) leaves no half-written file; it throws Exception with a message that says what went
-// wrong.
-void saveReportAsPdf(const QString& path, const BreakdownText& text, const QDate& date,
-                     QPageSize::PageSizeId paper, const ReportExtras& extras = {});
+// paper. The report is made in memory, then written to a file without a name in the folder
+// (SafeFile), each write checked, and takes the name only once it is on the disk whole, so a
+// failure (a folder that cannot be written, a full disk, a name the system refuses) leaves no
+// half-written file and any old file as it was; it throws Exception with a message that says
+// what went wrong. A link is written through, and the file is its owner's alone.
+SavedReport saveReportAsPdf(const QString& path, const BreakdownText& text, const QDate& date,
+                            QPageSize::PageSizeId paper, const ReportExtras& extras = {});

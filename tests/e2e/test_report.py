@@ -97,6 +97,13 @@ def work_out_the_weight(program):
     program.activate(MAIN)
 
 
+def replace_when_asked(program):
+    """Answers Yes to the dialog's question whether to replace the file of that name."""
+    box, texts = program.alert()
+    check(any("already exists" in text for text in texts), f"a question to replace: {texts!r}")
+    press(find(box, ROLE_PUSH_BUTTON, "Yes"))
+
+
 def test_report_saved_and_printed_the_same(program):
     program.ready()
     # Worked out before the questionnaire, the weight figures of the run reach the report.
@@ -157,6 +164,39 @@ def test_report_saved_and_printed_the_same(program):
     for heading in ["Title", "Creator", "Pages", "Page size"]:
         check_equal(printed_info.get(heading), info.get(heading), f"the print's {heading}")
     check(f"Name: {NAME}" in pdf_text(printed), "the name in the print")
+
+    # Saved and printed again over reports that others could read: the new ones are the user's
+    # alone, and the status line says so.
+    os.chmod(saved, 0o644)
+    press(find(program.window(RESULT), ROLE_PUSH_BUTTON, "Save as PDF..."))
+    field = focused_text(program.window(SAVE))
+    program.activate(SAVE)
+    keys("ctrl+a")
+    type_text(saved)
+    wait_for("the typed path", lambda: edit_text(field) == saved)
+    keys("Return")
+    replace_when_asked(program)
+    program.wait_closed(SAVE)
+    wait_for("the status line of a save over a report others read",
+             lambda: "Saved to ~/For the doctor/report.pdf (now readable by you alone)" in [
+                 label.name for label in descendants(program.window(RESULT), ROLE_LABEL)])
+    os.chmod(printed, 0o644)
+    press(find(program.window(RESULT), ROLE_PUSH_BUTTON, "Print..."))
+    printer = program.window(PRINT)
+    file_field = wait_for("the print dialog's file", lambda: [
+        f for f in descendants(program.window(PRINT), ROLE_TEXT)
+        if edit_text(f).endswith(".pdf")])[0]
+    focus(file_field)
+    keys("ctrl+a")
+    type_text(printed)
+    wait_for("the typed path", lambda: edit_text(file_field) == printed)
+    press(find(printer, ROLE_PUSH_BUTTON, "Print"))
+    replace_when_asked(program)
+    program.wait_closed(PRINT)
+    wait_for("the status line of a print over a report others read",
+             lambda: "Printed to ~/For the doctor/printed.pdf (now readable by you alone)" in [
+                 label.name for label in descendants(program.window(RESULT), ROLE_LABEL)])
+    check(f"Name: {NAME}" in pdf_text(printed), "the name in the print over the old one")
 
     press(find(program.window(RESULT), ROLE_PUSH_BUTTON, "Close"))
     program.wait_closed(RESULT)

@@ -21,20 +21,28 @@ struct PrintAttempt {
 
 // Prints through the print module in the folder given, choosing "Print to File (PDF)" in the
 // print dialog and typing the path there as a user does; the dialog's question whether to
-// replace a file of that name is answered Yes.
+// replace a file of that name is answered Yes. Where the dialog refuses the file instead, the
+// print is cancelled, as a user who gives up does.
 inline PrintAttempt
 printToFile(const QString& moduleFolder, const QString& path, const printing::PaintDocument& paint,
             const printing::Document& document = {QStringLiteral("Report"), {}, {}})
 {
     PrintAttempt attempt;
+    bool refused = false;
     ModalDriver driver([&](QWidget* modal) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             attempt.questions.append(box->text());
-            if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
                 yes->click();
-            else
+            } else {
+                refused = true;
                 box->close();
+            }
             return false;
+        }
+        if (refused) {
+            modal->close();
+            return true;
         }
         auto* printers = modal->findChild<QComboBox*>(QStringLiteral("printers"));
         auto* file = modal->findChild<QLineEdit*>(QStringLiteral("filename"));

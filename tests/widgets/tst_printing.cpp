@@ -1,9 +1,9 @@
 #include "ModalDriver.h"
 #include "PdfText.h"
 #include "PrintDriver.h"
-#include "printing/CompletePdf.h"
 #include "printing/PrintFile.h"
 #include "printing/Printing.h"
+#include "text/CompletePdf.h"
 #include "text/Exceptions.h"
 
 #include <QBuffer>
@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace {
 
@@ -64,6 +65,8 @@ QStringList entries(const QString& folder)
 
 } // namespace
 
+Q_DECLARE_METATYPE(SafeFile::Temporary)
+
 class TestPrinting : public QObject {
     Q_OBJECT
 
@@ -73,7 +76,8 @@ private Q_SLOTS:
     void shouldGiveTheDocumentItsTitleAndCreatorAndOfferItsFile();
     void shouldLeaveTheOldFileWhenThePaintingFails_data();
     void shouldLeaveTheOldFileWhenThePaintingFails();
-    void shouldWriteAHiddenFileBesideTheTarget();
+    void shouldWriteNoVisibleFileUntilThePrintIsWhole_data();
+    void shouldWriteNoVisibleFileUntilThePrintIsWhole();
     void shouldRefuseATargetThatIsNoFile();
     void shouldTellAWholePdfFromOneCutShort();
     void shouldTellAWholePdfFromOneMissingBytes_data();
@@ -136,6 +140,9 @@ void TestPrinting::shouldGiveTheDocumentItsTitleAndCreatorAndOfferItsFile()
     QCOMPARE(pdfInfo(path, QStringLiteral("Title")), QStringLiteral("Pulsora report"));
     QCOMPARE(pdfInfo(path, QStringLiteral("Creator")), QStringLiteral("Pulsora 1.0.0"));
     QVERIFY(!pdfInfo(path, QStringLiteral("CreationDate")).isEmpty());
+    // The paper the document was offered on, whatever file the printer wrote first.
+    QVERIFY2(pdfInfo(path, QStringLiteral("Page size")).endsWith(QStringLiteral("(A4)")),
+             qPrintable(pdfInfo(path, QStringLiteral("Page size"))));
     // Nothing was written under the name offered and not taken.
     QCOMPARE(entries(folder.path()), QStringList{"printed.pdf"});
 }
@@ -183,21 +190,50 @@ void TestPrinting::shouldLeaveTheOldFileWhenThePaintingFails()
     QCOMPARE(old.readAll(), "the old report");
 }
 
-// Until it is whole, what the printer writes is a hidden file in the target's folder, which
-// goes when the print is given up.
-void TestPrinting::shouldWriteAHiddenFileBesideTheTarget()
+void TestPrinting::shouldWriteNoVisibleFileUntilThePrintIsWhole_data()
 {
+    QTest::addColumn<SafeFile::Temporary>("temporary");
+    QTest::addColumn<bool>("named"); // the folder shows a hidden file while the printer writes
+
+    QTest::newRow("a file system with unnamed files") << SafeFile::Temporary::Unnamed << false;
+    QTest::newRow("one without") << SafeFile::Temporary::Named << true;
+}
+
+// Until it is whole, what the printer writes has no name in the target's folder, or a hidden
+// one where the system has no unnamed files; it is on the target's disk, and goes when the
+// print is given up.
+void TestPrinting::shouldWriteNoVisibleFileUntilThePrintIsWhole()
+{
+    QFETCH(SafeFile::Temporary, temporary);
+    QFETCH(bool, named);
+
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     {
-        PrintFile file(folder.filePath(QStringLiteral("report.pdf")));
+        PrintFile file(folder.filePath(QStringLiteral("report.pdf")), temporary);
         QVERIFY2(file.open(), qPrintable(file.failure()));
-        const QFileInfo temporary(file.temporaryPath());
-        QCOMPARE(temporary.absolutePath(), QFileInfo(folder.path()).absoluteFilePath());
-        QVERIFY2(temporary.fileName().startsWith(QLatin1Char('.')),
-                 qPrintable(temporary.fileName()));
-        QCOMPARE(temporary.suffix(), QStringLiteral("pdf"));
-        QCOMPARE(entries(folder.path()), QStringList{temporary.fileName()});
+        QFile printed(file.temporaryPath());
+        QVERIFY2(printed.open(QIODevice::WriteOnly | QIODevice::Truncate),
+                 qPrintable(printed.errorString()));
+        QCOMPARE(printed.write("%PDF-1.4 half a report"), 22);
+        printed.close();
+
+        const QStringList seen = entries(folder.path());
+        if (named) {
+            QCOMPARE(seen.size(), 1);
+            QVERIFY2(seen.constFirst().startsWith(QLatin1Char('.')), qPrintable(seen.join(' ')));
+        } else {
+            QCOMPARE(seen, QStringList());
+        }
+        struct stat written {};
+        struct stat target {};
+        QCOMPARE(stat(QFile::encodeName(file.temporaryPath()).constData(), &written), 0);
+        QCOMPARE(stat(QFile::encodeName(folder.path()).constData(), &target), 0);
+        QCOMPARE(written.st_dev, target.st_dev);
+        QCOMPARE(written.st_size, 22);
+        QVERIFY(!file.isWhole());
+        QCOMPARE(file.failure(),
+                 QStringLiteral("the file was not written whole; the disk may be full"));
     }
     QCOMPARE(entries(folder.path()), QStringList());
 }

@@ -576,7 +576,7 @@ void TestReport::shouldLeaveNoFileWhenTheWriteFails_data()
         << "missing/report.pdf" << false << "No such file";
     QTest::newRow("a file where the folder should be")
         << "file/report.pdf" << false << "Not a directory";
-    QTest::newRow("the name of a folder") << "folder" << false << "directory";
+    QTest::newRow("the name of a folder") << "folder" << false << "it is not a file";
     QTest::newRow("a folder that cannot be written")
         << "locked/report.pdf" << false << "ermission denied";
     QTest::newRow("a full disk") << "report.pdf" << true << "File too large";

@@ -1,4 +1,4 @@
-#include "printing/CompletePdf.h"
+#include "text/CompletePdf.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
