@@ -51,24 +51,6 @@
         <translation>Maximal</translation>
     </message>
     <message>
-        <source>not answered: counted at 1 point</source>
-        <translation>Nicht beantwortet: mit 1 Punkt gezählt</translation>
-    </message>
-    <message>
-        <source>not answered: counted at %1 points</source>
-        <translation>Nicht beantwortet: mit %1 Punkten gezählt</translation>
-    </message>
-    <message>
-        <source>What cannot be changed (the first three questions): %1 of %2 points</source>
-        <extracomment>%1: the points of the first three questions; %2: the most they can count</extracomment>
-        <translation>Was sich nicht ändern lässt (die ersten drei Fragen): %1 von %2 Punkten</translation>
-    </message>
-    <message>
-        <source>What you and your doctor can act on (the other six): %1 of %2 points</source>
-        <extracomment>%1: the points of the other six questions; %2: the most they can count</extracomment>
-        <translation>Worauf Sie und Ihr Arzt Einfluss haben (die übrigen sechs): %1 von %2 Punkten</translation>
-    </message>
-    <message>
         <source>Lowest score within reach by changing only those six answers: %1 / %2 points</source>
         <extracomment>%1: the lowest score the six answers can reach; %2: the most any score can be</extracomment>
         <translation>Niedrigste erreichbare Punktzahl, wenn Sie nur diese sechs Antworten ändern: %1 / %2 Punkte</translation>
@@ -85,20 +67,6 @@
     <message>
         <source>The changes that would lower the score, largest first:</source>
         <translation>Diese Änderungen würden die Punktzahl senken, die größte zuerst:</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; would save 1 point</source>
-        <extracomment>%1: a question; %2: its answer that counts the fewest points</extracomment>
-        <translation>%1: „%2“ würde 1 Punkt sparen</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; would save %3 points</source>
-        <translation>%1: „%2“ würde %3 Punkte sparen</translation>
-    </message>
-    <message>
-        <source>%1: %2, %3 of %4 points.</source>
-        <extracomment>A row of the table as a screen reader reads it: %1 the question, %2 the answer, %3 the points it counts, %4 the most it can count</extracomment>
-        <translation>%1: %2, %3 von %4 Punkten.</translation>
     </message>
     <message numerus="yes">
         <source>Incomplete: %n of the %1 questions not answered, each counted at its highest points.</source>
@@ -119,39 +87,6 @@
         <translation>Zuerst beantworten: Jede Frage zählt ihre Höchstpunktzahl, bis sie beantwortet ist.</translation>
     </message>
     <message>
-        <source>%1: its lowest answer, &quot;%2&quot;, would count 1 point fewer</source>
-        <extracomment>%1: a question left unanswered; %2: its answer that counts the fewest points; %3: how many points fewer that answer would count</extracomment>
-        <translation>%1: die niedrigste Antwort, „%2“, würde 1 Punkt weniger zählen</translation>
-    </message>
-    <message>
-        <source>%1: its lowest answer, &quot;%2&quot;, would count %3 points fewer</source>
-        <translation>%1: die niedrigste Antwort, „%2“, würde %3 Punkte weniger zählen</translation>
-    </message>
-    <message>
-        <source>One change of answer would lower the score.</source>
-        <translation>Eine geänderte Antwort würde die Punktzahl senken.</translation>
-    </message>
-    <message>
-        <source>%1 changes of answer would lower the score.</source>
-        <extracomment>In the summary of the details; %1: how many changes of answer would lower the score</extracomment>
-        <translation>%1 geänderte Antworten würden die Punktzahl senken.</translation>
-    </message>
-    <message>
-        <source>%1: %2; an answer counts at most %3 points.</source>
-        <extracomment>A row of the table as a screen reader reads it, for a question left unanswered: %1 the question, %2 &quot;not answered: counted at ... points&quot;, %3 the most an answer counts</extracomment>
-        <translation>%1: %2; eine Antwort zählt höchstens %3 Punkte.</translation>
-    </message>
-    <message>
-        <source>%1. It assumes the best answer to the one left unanswered.</source>
-        <extracomment>%1: &quot;Lowest score within reach ...: N / 63 points&quot;, when one of the six is unanswered</extracomment>
-        <translation>%1. Sie setzt für die unbeantwortete Frage die beste Antwort voraus.</translation>
-    </message>
-    <message>
-        <source>%1. It assumes the best answer to each of the %2 left unanswered.</source>
-        <extracomment>%1: &quot;Lowest score within reach ...: N / 63 points&quot;; %2: how many of the six are unanswered</extracomment>
-        <translation>%1. Sie setzt für jede der %2 unbeantworteten Fragen die beste Antwort voraus.</translation>
-    </message>
-    <message>
         <source>None of those six is answered yet.</source>
         <extracomment>When none of the last six questions is answered, in place of the savings</extracomment>
         <translation>Keine dieser sechs Fragen ist bisher beantwortet.</translation>
@@ -160,6 +95,103 @@
         <source>Where the score lies among the verdicts:</source>
         <extracomment>Heading of the drawn scale of the six verdict bands, with the score marked on it</extracomment>
         <translation>Wo die Punktzahl unter den Ergebnissen liegt:</translation>
+    </message>
+    <message>
+        <source>not answered: counted at %1; an answer counts at most %2</source>
+        <extracomment>A question left unanswered that counts more than its worst answer: %1 the points it counts unanswered, %2 the most an answer counts</extracomment>
+        <translation>Nicht beantwortet: mit %1 gezählt; eine Antwort zählt höchstens %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>not answered: counted at %n point(s)</source>
+        <extracomment>%n: the points a question left unanswered counts</extracomment>
+        <translation>
+            <numerusform>Nicht beantwortet: mit %n Punkt gezählt</numerusform>
+            <numerusform>Nicht beantwortet: mit %n Punkten gezählt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A row of the table as a screen reader reads it, for a question left unanswered that counts more than its worst answer: %1 the question, %2 &quot;not answered: counted at 8; an answer counts at most 6&quot;</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2; an answer counts at most %n point(s).</source>
+        <extracomment>A row of the table as a screen reader reads it, for a question left unanswered: %1 the question, %2 &quot;not answered: counted at ... points&quot;, %n the most an answer counts</extracomment>
+        <translation>
+            <numerusform>%1: %2; eine Antwort zählt höchstens %n Punkt.</numerusform>
+            <numerusform>%1: %2; eine Antwort zählt höchstens %n Punkte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, %3 of %n point(s).</source>
+        <extracomment>A row of the table as a screen reader reads it: %1 the question, %2 the answer, %3 the points it counts, %n the most it can count</extracomment>
+        <translation>
+            <numerusform>%1: %2, %3 von %n Punkt.</numerusform>
+            <numerusform>%1: %2, %3 von %n Punkten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>What cannot be changed (the first three questions): %1 of %n point(s)</source>
+        <extracomment>%1: the points of the first three questions; %n: the most they can count</extracomment>
+        <translation>
+            <numerusform>Was sich nicht ändern lässt (die ersten drei Fragen): %1 von %n Punkt</numerusform>
+            <numerusform>Was sich nicht ändern lässt (die ersten drei Fragen): %1 von %n Punkten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>What you and your doctor can act on (the other six): %1 of %n point(s)</source>
+        <extracomment>%1: the points of the other six questions; %n: the most they can count</extracomment>
+        <translation>
+            <numerusform>Worauf Sie und Ihr Arzt Einfluss haben (die übrigen sechs): %1 von %n Punkt</numerusform>
+            <numerusform>Worauf Sie und Ihr Arzt Einfluss haben (die übrigen sechs): %1 von %n Punkten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2 with &quot;%3&quot; at %4, unanswered)</source>
+        <extracomment>After a subtotal &quot;... of 41 points&quot;: %1 the subtotal, %2 that most, %3 a question that counts more unanswered than any answer to it, %4 the points it counts so</extracomment>
+        <translation>%1 (%2 mit „%3“ unbeantwortet bei %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1. It assumes the best answer to each of the %n left unanswered.</source>
+        <extracomment>%1: &quot;Lowest score within reach ...: N / 63 points&quot;; %n: how many of the six are unanswered (English says &quot;to the one left unanswered&quot; for 1)</extracomment>
+        <translation>
+            <numerusform>%1. Sie setzt für die unbeantwortete Frage die beste Antwort voraus.</numerusform>
+            <numerusform>%1. Sie setzt für jede der %n unbeantworteten Fragen die beste Antwort voraus.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: &quot;%2&quot; would save %n point(s)</source>
+        <extracomment>%1: a question; %2: its answer that counts the fewest points; %n: the points it would take off</extracomment>
+        <translation>
+            <numerusform>%1: „%2“ würde %n Punkt sparen</numerusform>
+            <numerusform>%1: „%2“ würde %n Punkte sparen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: its lowest answer, &quot;%2&quot;, would count %n point(s) fewer</source>
+        <extracomment>%1: a question left unanswered; %2: its answer that counts the fewest points; %n: how many points fewer that answer would count</extracomment>
+        <translation>
+            <numerusform>%1: die niedrigste Antwort, „%2“, würde %n Punkt weniger zählen</numerusform>
+            <numerusform>%1: die niedrigste Antwort, „%2“, würde %n Punkte weniger zählen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The test&apos;s answers with the fewest points are not targets: a blood pressure or weight below the healthy range is a risk too. Ask your doctor.</source>
+        <extracomment>Under the answers that would lower the score, and in the trial of other answers</extracomment>
+        <translation>Die Antworten mit den wenigsten Punkten sind keine Zielwerte: Auch ein Blutdruck oder Gewicht unter dem Normalbereich ist ein Risiko. Fragen Sie Ihren Arzt.</translation>
+    </message>
+    <message>
+        <source>This test is for adults. With heart disease, a past stroke, diabetes or kidney disease, see your doctor rather than rely on it. It was not made for people over 70.</source>
+        <extracomment>The age question&apos;s answers stop at &quot;from 61 to 70 years old&quot;</extracomment>
+        <translation>Dieser Test ist für Erwachsene. Wer eine Herzerkrankung, Diabetes oder eine Nierenerkrankung hat oder einen Schlaganfall hatte, sollte seinen Arzt fragen, statt sich auf den Test zu verlassen. Für Menschen über 70 wurde er nicht entwickelt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) of answer would lower the score.</source>
+        <extracomment>In the summary of the details; %n: how many changes of answer would lower the score (English says &quot;One change&quot; for 1)</extracomment>
+        <translation>
+            <numerusform>Eine geänderte Antwort würde die Punktzahl senken.</numerusform>
+            <numerusform>%n geänderte Antworten würden die Punktzahl senken.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -205,7 +237,7 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
     </message>
     <message>
         <source>The questionnaire&apos;s weight answer is now: %1</source>
-        <extracomment>Told to a screen reader once the button has set the questionnaire&apos;s weight question; %1: the answer, as the questionnaire&apos;s list shows it</extracomment>
+        <extracomment>Shown below the button, and told to a screen reader, once the button has set the questionnaire&apos;s weight question; %1: the answer, as the questionnaire&apos;s list shows it</extracomment>
         <translation>Die Gewichtsantwort des Fragebogens ist jetzt: %1</translation>
     </message>
     <message>
@@ -256,6 +288,11 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
         <extracomment>%1 and %2: the shortest and the tallest height a weight is compared for, in cm</extracomment>
         <translation>Ein Gewicht wird für Größen von %1 bis %2 cm verglichen.</translation>
     </message>
+    <message>
+        <source>%1. An index below %2 is a risk too: see a doctor about your weight.</source>
+        <extracomment>%1: &quot;Body mass index: 15.8 (underweight)&quot;; %2: the lowest healthy index, 18.5</extracomment>
+        <translation>%1. Auch ein Index unter %2 ist ein Risiko: Sprechen Sie mit einem Arzt über Ihr Gewicht.</translation>
+    </message>
 </context>
 <context>
     <name>PdfReport</name>
@@ -294,11 +331,6 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
         <source>the file was not written whole; the disk may be full</source>
         <extracomment>Why a print to a file failed, after &quot;The report could not be printed to ...:&quot;</extracomment>
         <translation>Die Datei wurde nicht vollständig geschrieben; vielleicht ist der Datenträger voll</translation>
-    </message>
-    <message>
-        <source>it is not a file</source>
-        <extracomment>Why a print to a file failed, after &quot;The report could not be printed to ...:&quot;</extracomment>
-        <translation>Es ist keine Datei</translation>
     </message>
 </context>
 <context>
@@ -663,6 +695,16 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
         <extracomment>The status line after the report went to the printer</extracomment>
         <translation>An den Drucker gesendet</translation>
     </message>
+    <message>
+        <source>Saved to %1 (now readable by you alone)</source>
+        <extracomment>The status line after the report was saved over a file others could read, which the report no longer lets them; %1: where, the path shortened</extracomment>
+        <translation>Gespeichert unter %1 (jetzt nur noch für Sie lesbar)</translation>
+    </message>
+    <message>
+        <source>Printed to %1 (now readable by you alone)</source>
+        <extracomment>The status line after the report was printed over a file others could read, which the report no longer lets them; %1: which, the path shortened</extracomment>
+        <translation>In die Datei %1 gedruckt (jetzt nur noch für Sie lesbar)</translation>
+    </message>
 </context>
 <context>
     <name>ResultDetails</name>
@@ -710,6 +752,28 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
         <source>The name cannot be written on the report: %1</source>
         <extracomment>%1: why, as &quot;no font is installed that can draw the characters 李&quot;</extracomment>
         <translation>Der Name kann nicht in den Bericht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>K&amp;opieren</translation>
+    </message>
+    <message>
+        <source>Copy the result to the clipboard (%1)</source>
+        <extracomment>The Copy button&apos;s tooltip; %1: its shortcut, as &quot;Ctrl+C&quot;</extracomment>
+        <translation>Das Ergebnis in die Zwischenablage kopieren (%1)</translation>
+    </message>
+    <message>
+        <source>The result is copied to the clipboard.</source>
+        <extracomment>On the details&apos; status line once Copy (or Ctrl+C) has put the result on the clipboard</extracomment>
+        <translation>Das Ergebnis wurde in die Zwischenablage kopiert.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>it is not a file</source>
+        <extracomment>Why a report&apos;s file was not written, after &quot;The report could not be saved as ...:&quot; or &quot;The report could not be printed to ...:&quot;</extracomment>
+        <translation>Es ist keine Datei</translation>
     </message>
 </context>
 <context>
@@ -885,8 +949,13 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
     </message>
     <message>
         <source>Every answer is cleared.</source>
-        <extracomment>Told to a screen reader once Reset fields has cleared the questionnaire</extracomment>
+        <extracomment>Shown for a few seconds beside the button, and told to a screen reader, once Reset fields has cleared the questionnaire</extracomment>
         <translation>Alle Antworten sind gelöscht.</translation>
+    </message>
+    <message>
+        <source>cmHg: 14 = 140 mmHg</source>
+        <extracomment>Beside the blood pressure&apos;s list, whose items are in cmHg: what they stand for in mmHg</extracomment>
+        <translation>cmHg: 14 = 140 mmHg</translation>
     </message>
 </context>
 <context>

@@ -52,14 +52,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Of the %1, &quot;%2&quot; counts %3, its points when not answered; an answer counts at most %n point(s).</source>
-        <extracomment>After a subtotal &quot;... of 41 points&quot;: %1 that most, %2 a question, %3 the points it counts unanswered, %n the most an answer to it counts</extracomment>
-        <translation>
-            <numerusform>Of the %1, &quot;%2&quot; counts %3, its points when not answered; an answer counts at most %n point.</numerusform>
-            <numerusform>Of the %1, &quot;%2&quot; counts %3, its points when not answered; an answer counts at most %n points.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%1. It assumes the best answer to each of the %n left unanswered.</source>
         <extracomment>%1: &quot;Lowest score within reach ...: N / 63 points&quot;; %n: how many of the six are unanswered (English says &quot;to the one left unanswered&quot; for 1)</extracomment>
         <translation>
@@ -69,7 +61,7 @@
     </message>
     <message numerus="yes">
         <source>%1: &quot;%2&quot; would save %n point(s)</source>
-        <extracomment>%1: a question; %2: its answer that counts the fewest points %n: the points it would take off</extracomment>
+        <extracomment>%1: a question; %2: its answer that counts the fewest points; %n: the points it would take off</extracomment>
         <translation>
             <numerusform>%1: &quot;%2&quot; would save %n point</numerusform>
             <numerusform>%1: &quot;%2&quot; would save %n points</numerusform>

@@ -51,24 +51,6 @@
         <translation>Maximum</translation>
     </message>
     <message>
-        <source>not answered: counted at 1 point</source>
-        <translation>sans réponse&#xa0;: compté pour 1 point</translation>
-    </message>
-    <message>
-        <source>not answered: counted at %1 points</source>
-        <translation>sans réponse&#xa0;: compté pour %1 points</translation>
-    </message>
-    <message>
-        <source>What cannot be changed (the first three questions): %1 of %2 points</source>
-        <extracomment>%1: the points of the first three questions; %2: the most they can count</extracomment>
-        <translation>Ce qui ne peut pas changer (les trois premières questions)&#xa0;: %1 sur %2 points</translation>
-    </message>
-    <message>
-        <source>What you and your doctor can act on (the other six): %1 of %2 points</source>
-        <extracomment>%1: the points of the other six questions; %2: the most they can count</extracomment>
-        <translation>Ce sur quoi vous et votre médecin pouvez agir (les six autres)&#xa0;: %1 sur %2 points</translation>
-    </message>
-    <message>
         <source>Lowest score within reach by changing only those six answers: %1 / %2 points</source>
         <extracomment>%1: the lowest score the six answers can reach; %2: the most any score can be</extracomment>
         <translation>Score le plus bas possible en changeant seulement ces six réponses&#xa0;: %1 / %2 points</translation>
@@ -85,20 +67,6 @@
     <message>
         <source>The changes that would lower the score, largest first:</source>
         <translation>Ce qui ferait baisser le score, en commençant par le plus efficace&#xa0;:</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; would save 1 point</source>
-        <extracomment>%1: a question; %2: its answer that counts the fewest points</extracomment>
-        <translation>%1 — répondre «&#xa0;%2&#xa0;» enlèverait 1 point</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; would save %3 points</source>
-        <translation>%1 — répondre «&#xa0;%2&#xa0;» enlèverait %3 points</translation>
-    </message>
-    <message>
-        <source>%1: %2, %3 of %4 points.</source>
-        <extracomment>A row of the table as a screen reader reads it: %1 the question, %2 the answer, %3 the points it counts, %4 the most it can count</extracomment>
-        <translation>%1 — %2, %3 sur %4 points.</translation>
     </message>
     <message numerus="yes">
         <source>Incomplete: %n of the %1 questions not answered, each counted at its highest points.</source>
@@ -119,39 +87,6 @@
         <translation>À remplir d’abord&#xa0;: chaque question compte ses points les plus élevés tant qu’elle est sans réponse.</translation>
     </message>
     <message>
-        <source>%1: its lowest answer, &quot;%2&quot;, would count 1 point fewer</source>
-        <extracomment>%1: a question left unanswered; %2: its answer that counts the fewest points; %3: how many points fewer that answer would count</extracomment>
-        <translation>%1 — sa réponse la plus basse, «&#xa0;%2&#xa0;», compterait 1 point de moins</translation>
-    </message>
-    <message>
-        <source>%1: its lowest answer, &quot;%2&quot;, would count %3 points fewer</source>
-        <translation>%1 — sa réponse la plus basse, «&#xa0;%2&#xa0;», compterait %3 points de moins</translation>
-    </message>
-    <message>
-        <source>One change of answer would lower the score.</source>
-        <translation>Un changement de réponse ferait baisser le score.</translation>
-    </message>
-    <message>
-        <source>%1 changes of answer would lower the score.</source>
-        <extracomment>In the summary of the details; %1: how many changes of answer would lower the score</extracomment>
-        <translation>%1 changements de réponse feraient baisser le score.</translation>
-    </message>
-    <message>
-        <source>%1: %2; an answer counts at most %3 points.</source>
-        <extracomment>A row of the table as a screen reader reads it, for a question left unanswered: %1 the question, %2 &quot;not answered: counted at ... points&quot;, %3 the most an answer counts</extracomment>
-        <translation>%1 — %2&#xa0;; une réponse compte au plus %3 points.</translation>
-    </message>
-    <message>
-        <source>%1. It assumes the best answer to the one left unanswered.</source>
-        <extracomment>%1: &quot;Lowest score within reach ...: N / 63 points&quot;, when one of the six is unanswered</extracomment>
-        <translation>%1. Il suppose la meilleure réponse à la question restée sans réponse.</translation>
-    </message>
-    <message>
-        <source>%1. It assumes the best answer to each of the %2 left unanswered.</source>
-        <extracomment>%1: &quot;Lowest score within reach ...: N / 63 points&quot;; %2: how many of the six are unanswered</extracomment>
-        <translation>%1. Il suppose la meilleure réponse à chacune des %2 questions restées sans réponse.</translation>
-    </message>
-    <message>
         <source>None of those six is answered yet.</source>
         <extracomment>When none of the last six questions is answered, in place of the savings</extracomment>
         <translation>Aucune de ces six questions n’a encore de réponse.</translation>
@@ -160,6 +95,103 @@
         <source>Where the score lies among the verdicts:</source>
         <extracomment>Heading of the drawn scale of the six verdict bands, with the score marked on it</extracomment>
         <translation>Où se situe le score parmi les résultats&#xa0;:</translation>
+    </message>
+    <message>
+        <source>not answered: counted at %1; an answer counts at most %2</source>
+        <extracomment>A question left unanswered that counts more than its worst answer: %1 the points it counts unanswered, %2 the most an answer counts</extracomment>
+        <translation>sans réponse&#xa0;: compté pour %1&#xa0;; une réponse compte au plus %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>not answered: counted at %n point(s)</source>
+        <extracomment>%n: the points a question left unanswered counts</extracomment>
+        <translation>
+            <numerusform>sans réponse&#xa0;: compté pour %n point</numerusform>
+            <numerusform>sans réponse&#xa0;: compté pour %n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A row of the table as a screen reader reads it, for a question left unanswered that counts more than its worst answer: %1 the question, %2 &quot;not answered: counted at 8; an answer counts at most 6&quot;</extracomment>
+        <translation>%1 — %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2; an answer counts at most %n point(s).</source>
+        <extracomment>A row of the table as a screen reader reads it, for a question left unanswered: %1 the question, %2 &quot;not answered: counted at ... points&quot;, %n the most an answer counts</extracomment>
+        <translation>
+            <numerusform>%1 — %2&#xa0;; une réponse compte au plus %n point.</numerusform>
+            <numerusform>%1 — %2&#xa0;; une réponse compte au plus %n points.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, %3 of %n point(s).</source>
+        <extracomment>A row of the table as a screen reader reads it: %1 the question, %2 the answer, %3 the points it counts, %n the most it can count</extracomment>
+        <translation>
+            <numerusform>%1 — %2, %3 sur %n point.</numerusform>
+            <numerusform>%1 — %2, %3 sur %n points.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>What cannot be changed (the first three questions): %1 of %n point(s)</source>
+        <extracomment>%1: the points of the first three questions; %n: the most they can count</extracomment>
+        <translation>
+            <numerusform>Ce qui ne peut pas changer (les trois premières questions)&#xa0;: %1 sur %n point</numerusform>
+            <numerusform>Ce qui ne peut pas changer (les trois premières questions)&#xa0;: %1 sur %n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>What you and your doctor can act on (the other six): %1 of %n point(s)</source>
+        <extracomment>%1: the points of the other six questions; %n: the most they can count</extracomment>
+        <translation>
+            <numerusform>Ce sur quoi vous et votre médecin pouvez agir (les six autres)&#xa0;: %1 sur %n point</numerusform>
+            <numerusform>Ce sur quoi vous et votre médecin pouvez agir (les six autres)&#xa0;: %1 sur %n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2 with &quot;%3&quot; at %4, unanswered)</source>
+        <extracomment>After a subtotal &quot;... of 41 points&quot;: %1 the subtotal, %2 that most, %3 a question that counts more unanswered than any answer to it, %4 the points it counts so</extracomment>
+        <translation>%1 (%2 avec «&#xa0;%3&#xa0;» compté pour %4, sans réponse)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1. It assumes the best answer to each of the %n left unanswered.</source>
+        <extracomment>%1: &quot;Lowest score within reach ...: N / 63 points&quot;; %n: how many of the six are unanswered (English says &quot;to the one left unanswered&quot; for 1)</extracomment>
+        <translation>
+            <numerusform>%1. Il suppose la meilleure réponse à la question restée sans réponse.</numerusform>
+            <numerusform>%1. Il suppose la meilleure réponse à chacune des %n questions restées sans réponse.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: &quot;%2&quot; would save %n point(s)</source>
+        <extracomment>%1: a question; %2: its answer that counts the fewest points; %n: the points it would take off</extracomment>
+        <translation>
+            <numerusform>%1 — répondre «&#xa0;%2&#xa0;» enlèverait %n point</numerusform>
+            <numerusform>%1 — répondre «&#xa0;%2&#xa0;» enlèverait %n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: its lowest answer, &quot;%2&quot;, would count %n point(s) fewer</source>
+        <extracomment>%1: a question left unanswered; %2: its answer that counts the fewest points; %n: how many points fewer that answer would count</extracomment>
+        <translation>
+            <numerusform>%1 — sa réponse la plus basse, «&#xa0;%2&#xa0;», compterait %n point de moins</numerusform>
+            <numerusform>%1 — sa réponse la plus basse, «&#xa0;%2&#xa0;», compterait %n points de moins</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The test&apos;s answers with the fewest points are not targets: a blood pressure or weight below the healthy range is a risk too. Ask your doctor.</source>
+        <extracomment>Under the answers that would lower the score, and in the trial of other answers</extracomment>
+        <translation>Les réponses qui comptent le moins de points ne sont pas des objectifs&#xa0;: une pression artérielle ou un poids en dessous des valeurs normales est aussi un risque. Parlez-en à votre médecin.</translation>
+    </message>
+    <message>
+        <source>This test is for adults. With heart disease, a past stroke, diabetes or kidney disease, see your doctor rather than rely on it. It was not made for people over 70.</source>
+        <extracomment>The age question&apos;s answers stop at &quot;from 61 to 70 years old&quot;</extracomment>
+        <translation>Ce test s’adresse aux adultes. En cas de maladie cardiaque, d’accident vasculaire cérébral passé, de diabète ou de maladie rénale, consultez votre médecin plutôt que de vous y fier. Il n’a pas été conçu pour les plus de 70 ans.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) of answer would lower the score.</source>
+        <extracomment>In the summary of the details; %n: how many changes of answer would lower the score (English says &quot;One change&quot; for 1)</extracomment>
+        <translation>
+            <numerusform>Un changement de réponse ferait baisser le score.</numerusform>
+            <numerusform>%n changements de réponse feraient baisser le score.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -205,7 +237,7 @@ Les options propres à Qt, comme -style, -platform et -reverse, sont aussi accep
     </message>
     <message>
         <source>The questionnaire&apos;s weight answer is now: %1</source>
-        <extracomment>Told to a screen reader once the button has set the questionnaire&apos;s weight question; %1: the answer, as the questionnaire&apos;s list shows it</extracomment>
+        <extracomment>Shown below the button, and told to a screen reader, once the button has set the questionnaire&apos;s weight question; %1: the answer, as the questionnaire&apos;s list shows it</extracomment>
         <translation>La réponse du questionnaire sur le poids est maintenant&#xa0;: %1</translation>
     </message>
     <message>
@@ -256,6 +288,11 @@ Les options propres à Qt, comme -style, -platform et -reverse, sont aussi accep
         <extracomment>%1 and %2: the shortest and the tallest height a weight is compared for, in cm</extracomment>
         <translation>La comparaison se fait pour une taille de %1 à %2 cm.</translation>
     </message>
+    <message>
+        <source>%1. An index below %2 is a risk too: see a doctor about your weight.</source>
+        <extracomment>%1: &quot;Body mass index: 15.8 (underweight)&quot;; %2: the lowest healthy index, 18.5</extracomment>
+        <translation>%1. Un indice inférieur à %2 est aussi un risque&#xa0;: consultez un médecin au sujet de votre poids.</translation>
+    </message>
 </context>
 <context>
     <name>PdfReport</name>
@@ -294,11 +331,6 @@ Les options propres à Qt, comme -style, -platform et -reverse, sont aussi accep
         <source>the file was not written whole; the disk may be full</source>
         <extracomment>Why a print to a file failed, after &quot;The report could not be printed to ...:&quot;</extracomment>
         <translation>le fichier n’a pas été écrit en entier&#xa0;; le disque est peut-être plein</translation>
-    </message>
-    <message>
-        <source>it is not a file</source>
-        <extracomment>Why a print to a file failed, after &quot;The report could not be printed to ...:&quot;</extracomment>
-        <translation>ce n’est pas un fichier</translation>
     </message>
 </context>
 <context>
@@ -663,6 +695,16 @@ Les options propres à Qt, comme -style, -platform et -reverse, sont aussi accep
         <extracomment>The status line after the report went to the printer</extracomment>
         <translation>Envoyé à l’imprimante</translation>
     </message>
+    <message>
+        <source>Saved to %1 (now readable by you alone)</source>
+        <extracomment>The status line after the report was saved over a file others could read, which the report no longer lets them; %1: where, the path shortened</extracomment>
+        <translation>Enregistré dans %1 (lisible désormais par vous seul)</translation>
+    </message>
+    <message>
+        <source>Printed to %1 (now readable by you alone)</source>
+        <extracomment>The status line after the report was printed over a file others could read, which the report no longer lets them; %1: which, the path shortened</extracomment>
+        <translation>Imprimé dans %1 (lisible désormais par vous seul)</translation>
+    </message>
 </context>
 <context>
     <name>ResultDetails</name>
@@ -710,6 +752,28 @@ Les options propres à Qt, comme -style, -platform et -reverse, sont aussi accep
         <source>The name cannot be written on the report: %1</source>
         <extracomment>%1: why, as &quot;no font is installed that can draw the characters 李&quot;</extracomment>
         <translation>Le nom ne peut pas être écrit sur le rapport&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>Co&amp;pier</translation>
+    </message>
+    <message>
+        <source>Copy the result to the clipboard (%1)</source>
+        <extracomment>The Copy button&apos;s tooltip; %1: its shortcut, as &quot;Ctrl+C&quot;</extracomment>
+        <translation>Copier le résultat dans le presse-papiers (%1)</translation>
+    </message>
+    <message>
+        <source>The result is copied to the clipboard.</source>
+        <extracomment>On the details&apos; status line once Copy (or Ctrl+C) has put the result on the clipboard</extracomment>
+        <translation>Le résultat est copié dans le presse-papiers.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>it is not a file</source>
+        <extracomment>Why a report&apos;s file was not written, after &quot;The report could not be saved as ...:&quot; or &quot;The report could not be printed to ...:&quot;</extracomment>
+        <translation>ce n’est pas un fichier</translation>
     </message>
 </context>
 <context>
@@ -885,8 +949,13 @@ Les options propres à Qt, comme -style, -platform et -reverse, sont aussi accep
     </message>
     <message>
         <source>Every answer is cleared.</source>
-        <extracomment>Told to a screen reader once Reset fields has cleared the questionnaire</extracomment>
+        <extracomment>Shown for a few seconds beside the button, and told to a screen reader, once Reset fields has cleared the questionnaire</extracomment>
         <translation>Toutes les réponses sont effacées.</translation>
+    </message>
+    <message>
+        <source>cmHg: 14 = 140 mmHg</source>
+        <extracomment>Beside the blood pressure&apos;s list, whose items are in cmHg: what they stand for in mmHg</extracomment>
+        <translation>cmHg&#xa0;: 14 = 140 mmHg</translation>
     </message>
 </context>
 <context>
@@ -977,7 +1046,7 @@ Les options propres à Qt, comme -style, -platform et -reverse, sont aussi accep
     </message>
     <message>
         <source>It is up to you to count and decide.  Know that these estimations are only indicative but they are very revealing.</source>
-        <translation>À vous de compter et de décider. Sachez que ces estimations ne sont qu’indicatives, mais très révélatrices.</translation>
+        <translation>C’est à vous de compter et de décider. Sachez que ces estimations ne sont qu’indicatives, mais très révélatrices.</translation>
     </message>
     <message>
         <source>Remember that regular visits to your doctor is imperative.</source>

@@ -38,7 +38,11 @@ def row_of(question, answer, points):
     the most an answer counts, and the sentence a screen reader reads for it."""
     asked = ORACLE["questions"][question]
     most = asked["worstAnswerPoints"]
-    if answer < 0:
+    if answer < 0 and points > most:
+        # Counted at more than any answer: the row says both in words.
+        shown = f"not answered: counted at {points}; an answer counts at most {most}"
+        said = f"{asked['label']}: {shown}."
+    elif answer < 0:
         counted = "1 point" if points == 1 else f"{points} points"
         shown = f"not answered: counted at {counted}"
         said = f"{asked['label']}: {shown}; an answer counts at most {most} points."
@@ -81,13 +85,25 @@ def place_of(score):
 PLACE = place_of(EXPECTED["totalScore"])
 MOST_FIXED = sum(q["mostPoints"] for q in ORACLE["questions"][:FIXED])
 MOST_MODIFIABLE = sum(q["mostPoints"] for q in ORACLE["questions"][FIXED:])
+
+
+def made_up(subtotal):
+    """What a subtotal says of the questions that count more unanswered than any answer."""
+    said = ""
+    for question in subtotal["countedMoreUnanswered"]:
+        label = next(q["label"] for q in ORACLE["questions"] if q["list"] == question["list"])
+        said += f' ({subtotal["most"]} with "{label}" at {question["unansweredPoints"]}, unanswered)'
+    return said
+
+
+FIXED_MADE_UP, MODIFIABLE_MADE_UP = (made_up(subtotal) for subtotal in ORACLE["subtotals"])
 # What a screen reader is told when the details open.
 SUMMARY = "\n".join([
     SCORE_LINE, PLACE, INCOMPLETE,
     f"What cannot be changed (the first three questions): {EXPECTED['fixedSubtotal']} of "
-    f"{MOST_FIXED} points",
+    f"{MOST_FIXED} points{FIXED_MADE_UP}",
     f"What you and your doctor can act on (the other six): {EXPECTED['modifiableSubtotal']} of "
-    f"{MOST_MODIFIABLE} points",
+    f"{MOST_MODIFIABLE} points{MODIFIABLE_MADE_UP}",
     LOWEST_LINE,
     f"{len(EXPECTED['savings'])} changes of answer would lower the score."])
 

@@ -47,31 +47,65 @@ private Q_SLOTS:
         QCOMPARE(TrialText::notAnswered(), notAnswered);
     }
 
-    // One point and two: the inhaling question's saving, 1, and what the tobacco question
-    // counts unanswered against its best answer. French and German need their translator's
-    // plural forms.
+    // One and two of each kind of count, in each language: the forms come from the
+    // translations, English's included.
     void shouldSayOneAndTwoInEachLanguage_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<int>("points");
-        QTest::addColumn<QString>("counted");
-        QTest::newRow("English, 1") << "en" << 1 << "not answered: counted at 1 point";
-        QTest::newRow("English, 2") << "en" << 2 << "not answered: counted at 2 points";
-        QTest::newRow("French, 1") << "fr" << 1 << "sans réponse : compté 1 point";
-        QTest::newRow("French, 2") << "fr" << 2 << "sans réponse : compté 2 points";
-        QTest::newRow("German, 1") << "de" << 1 << "nicht beantwortet: mit 1 Punkt gezählt";
-        QTest::newRow("German, 2") << "de" << 2 << "nicht beantwortet: mit 2 Punkten gezählt";
+        QTest::addColumn<QByteArray>("context");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("said");
+        const QByteArray breakdown = "BreakdownText";
+        const QByteArray counted = "not answered: counted at %n point(s)";
+        const QByteArray changes = "%n change(s) of answer would lower the score.";
+        const QByteArray details = "&Details (%n unanswered)";
+        const struct {
+            const char* language;
+            QByteArray context;
+            QByteArray text;
+            int count;
+            const char* said;
+        } rows[] = {
+            {"en", breakdown, counted, 1, "not answered: counted at 1 point"},
+            {"en", breakdown, counted, 2, "not answered: counted at 2 points"},
+            {"en", breakdown, changes, 1, "One change of answer would lower the score."},
+            {"en", breakdown, changes, 2, "2 changes of answer would lower the score."},
+            {"en", "TVerdictForm", details, 1, "&Details (1 unanswered)"},
+            {"en", "TVerdictForm", details, 2, "&Details (2 unanswered)"},
+            {"fr", breakdown, counted, 1, "sans réponse\u00a0: compté pour 1 point"},
+            {"fr", breakdown, counted, 2, "sans réponse\u00a0: compté pour 2 points"},
+            {"fr", breakdown, changes, 1, "Un changement de réponse ferait baisser le score."},
+            {"fr", breakdown, changes, 2, "2 changements de réponse feraient baisser le score."},
+            {"fr", "TVerdictForm", details, 1, "&Détails (1 sans réponse)"},
+            {"fr", "TVerdictForm", details, 2, "&Détails (2 sans réponse)"},
+            {"de", breakdown, counted, 1, "Nicht beantwortet: mit 1 Punkt gezählt"},
+            {"de", breakdown, counted, 2, "Nicht beantwortet: mit 2 Punkten gezählt"},
+            {"de", breakdown, changes, 1, "Eine geänderte Antwort würde die Punktzahl senken."},
+            {"de", breakdown, changes, 2, "2 geänderte Antworten würden die Punktzahl senken."},
+            {"de", "TVerdictForm", details, 1, "&Details (1 unbeantwortet)"},
+            {"de", "TVerdictForm", details, 2, "&Details (2 unbeantwortet)"},
+        };
+        for (const auto& row : rows) {
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1, %2, %3")
+                               .arg(QLatin1String(row.language), QString::fromLatin1(row.text))
+                               .arg(row.count)))
+                << QString::fromLatin1(row.language) << row.context << row.text << row.count
+                << QString::fromUtf8(row.said);
+        }
     }
 
     void shouldSayOneAndTwoInEachLanguage()
     {
         QFETCH(QString, language);
-        QFETCH(int, points);
-        QFETCH(QString, counted);
+        QFETCH(QByteArray, context);
+        QFETCH(QByteArray, text);
+        QFETCH(int, count);
+        QFETCH(QString, said);
         installTranslations({language});
-        QCOMPARE(QCoreApplication::translate(
-                     "BreakdownText", "not answered: counted at %n point(s)", nullptr, points),
-                 counted);
+        QCOMPARE(QCoreApplication::translate(context.constData(), text.constData(), nullptr, count),
+                 said);
     }
 };
 
