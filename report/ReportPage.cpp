@@ -8,12 +8,14 @@
 #include "risk/Evaluation.h"
 #include "text/TextConversion.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDate>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
@@ -535,18 +537,20 @@ QString reportTexts(const BreakdownText& text, const QDate& date, const ReportEx
     return pieces.join(QString());
 }
 
-bool paintReport(QPagedPaintDevice& device, const BreakdownText& text, const QDate& date,
-                 const ReportExtras& extras)
+namespace {
+
+// Paints the report with every length and size times `scale`.
+bool paintScaled(QPagedPaintDevice& device, const BreakdownText& text, const QDate& date,
+                 const ReportExtras& extras, qreal scale)
 {
-    requireReportFont(reportTexts(text, date, extras));
-    device.setPageMargins(QMarginsF(20, 16, 20, 16), QPageLayout::Millimeter);
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     // Paper is white whatever the desktop's colours: the report is black on white.
     painter.setPen(Qt::black);
+    painter.scale(scale, scale);
     const QRectF area(QPointF(0, 0),
-                      device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
+                      device.pageLayout().paintRectPixels(device.logicalDpiX()).size() / scale);
     PageWriter page(device, painter, area, footer(), reportFont(8));
 
     page.titleLine(QStringLiteral("Pulsora"), reportFont(20, true), subtitle(), reportFont(11));
@@ -611,4 +615,49 @@ bool paintReport(QPagedPaintDevice& device, const BreakdownText& text, const QDa
     page.finish();
     const bool ended = painter.end();
     return ended && page.succeeded();
+}
+
+// Counts the pages a painting asks for; what is painted is thrown away.
+class PageCounter : public QPdfWriter {
+public:
+    explicit PageCounter(QIODevice* file)
+        : QPdfWriter(file)
+    {}
+    bool newPage() override
+    {
+        ++pages;
+        return QPdfWriter::newPage();
+    }
+    int pages = 1;
+};
+
+// A long language, many questions left open and the weight figures together can take a few
+// lines more than a page of A4 or Letter: the report is then made a little smaller, down to
+// nine tenths, rather than spill its last lines onto a second sheet. Smaller paper, which needs
+// more than that, keeps the sizes and takes the pages it needs.
+qreal scaleForOnePage(const QPagedPaintDevice& device, const BreakdownText& text, const QDate& date,
+                      const ReportExtras& extras)
+{
+    for (const qreal scale : {1.0, 0.97, 0.94, 0.9}) {
+        QBuffer scratch;
+        scratch.open(QIODevice::WriteOnly);
+        PageCounter counter(&scratch);
+        counter.setResolution(device.logicalDpiX());
+        counter.setPageLayout(device.pageLayout());
+        if (!paintScaled(counter, text, date, extras, scale))
+            break;
+        if (counter.pages == 1)
+            return scale;
+    }
+    return 1;
+}
+
+} // namespace
+
+bool paintReport(QPagedPaintDevice& device, const BreakdownText& text, const QDate& date,
+                 const ReportExtras& extras)
+{
+    requireReportFont(reportTexts(text, date, extras));
+    device.setPageMargins(QMarginsF(20, 16, 20, 16), QPageLayout::Millimeter);
+    return paintScaled(device, text, date, extras, scaleForOnePage(device, text, date, extras));
 }

@@ -16,8 +16,10 @@
 #include <QMarginsF>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <algorithm>
 #include <csignal>
 #include <optional>
@@ -115,6 +117,16 @@ QString uncheckedCharacter(const QString& text, const QString& checked)
     return {};
 }
 
+// The program's texts in one language alone.
+void speak(const QString& language)
+{
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    installTranslations({language});
+}
+
 } // namespace
 
 class TestReport : public QObject {
@@ -133,6 +145,7 @@ private Q_SLOTS:
     void shouldWriteEveryAnswerAsText();
     void shouldSayWhatTheScoreMeansAndWhoseReportItIs_data();
     void shouldSayWhatTheScoreMeansAndWhoseReportItIs();
+    void shouldTakeOnePageOfLetterWhateverIsLeftOpen_data();
     void shouldTakeOnePageOfLetterWhateverIsLeftOpen();
     void shouldStopWhenTheDeviceRefusesANewPage();
     void shouldTakeThePaperFromTheLocale_data();
@@ -441,8 +454,19 @@ void TestReport::shouldSayWhatTheScoreMeansAndWhoseReportItIs()
 // Each question left open adds a line of what to answer first, each answer that is not the
 // lowest a line of savings, and the longest answers take two lines of the table: every mix of
 // them, with the longest name and the weight figures, on the shorter of the two sheets.
+void TestReport::shouldTakeOnePageOfLetterWhateverIsLeftOpen_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "fr", "de"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
 void TestReport::shouldTakeOnePageOfLetterWhateverIsLeftOpen()
 {
+    QFETCH(QString, language);
+    speak(language);
+    // The tests after this one read English again.
+    const auto english = qScopeGuard([] { speak(QStringLiteral("en")); });
     const risk::Answers longest =
         oracle::toAnswers(oracle::expected().scenario("the longest answers").answers);
     const ReportExtras extras{QString(LongestReportName, QLatin1Char('W')),
