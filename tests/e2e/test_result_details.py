@@ -33,6 +33,11 @@ ENVIRONMENT = {"HOME": HOME, "XDG_CONFIG_HOME": os.path.join(HOME, ".config")}
 EXPECTED = scenario("food and work and sport left open")
 
 
+def points_of(count):
+    """A count of points, in English's singular or plural."""
+    return "1 point" if count == 1 else f"{count} points"
+
+
 def row_of(question, answer, points):
     """A row of the table as the program must show it: question, answer with its units, points,
     the most an answer counts, and the sentence a screen reader reads for it."""
@@ -43,13 +48,12 @@ def row_of(question, answer, points):
         shown = f"not answered: counted at {points}; an answer counts at most {most}"
         said = f"{asked['label']}: {shown}."
     elif answer < 0:
-        counted = "1 point" if points == 1 else f"{points} points"
-        shown = f"not answered: counted at {counted}"
-        said = f"{asked['label']}: {shown}; an answer counts at most {most} points."
+        shown = f"not answered: counted at {points_of(points)}"
+        said = f"{asked['label']}: {shown}; an answer counts at most {points_of(most)}."
     else:
         option = asked["options"][answer]
         shown = option.get("textWithUnits", option["text"])
-        said = f"{asked['label']}: {shown}, {points} of {most} points."
+        said = f"{asked['label']}: {shown}, {points} of {points_of(most)}."
     return asked["label"], shown, points, most, said
 
 

@@ -15,7 +15,7 @@ class TestLanguageChoice : public QObject {
 private Q_SLOTS:
     void cleanup()
     {
-        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
             QCoreApplication::removeTranslator(translator);
             delete translator;
         }
