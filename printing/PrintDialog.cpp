@@ -137,7 +137,7 @@ void printWithDialog(QWidget* parent, const printing::Document& document,
         printer.setOutputFormat(QPrinter::NativeFormat);
     }
     QPrintDialog dialog(&printer, parent);
-    const LinksKept links(dialog);
+    LinksKept links(dialog);
     dialog.setObjectName(QStringLiteral("PrintDialog"));
     // The report is printed whole (one page of A4 or Letter): there is no range to choose.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);

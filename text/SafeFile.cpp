@@ -164,6 +164,13 @@ bool SafeFile::openUnnamed()
             return openNamed();
         return failWithSystemError();
     }
+    // The umask may have taken the owner's own rights away, and the check below would then
+    // give the unnamed file up for a named one.
+    if (::fchmod(m_descriptor, OwnerAlone) != 0) {
+        const int error = errno;
+        discard();
+        return fail(systemError(error));
+    }
     // Without /proc the file could be neither opened again by the printer nor linked.
     const QByteArray path = descriptorPath(m_descriptor);
     if (::access(path.constData(), W_OK) != 0) {
