@@ -7,9 +7,9 @@
 QString ReportStatus::saved(const QString& path, const QString& home, bool modeNarrowed)
 {
     if (modeNarrowed) {
-        //: The status line after the report was saved over a file others could read, which
-        //: the report no longer lets them; %1: where, the path shortened
-        return tr("Saved to %1 (now readable by you alone)").arg(shortened(path, home));
+        //: The status line after the report was saved over a file others could read or write,
+        //: which the report no longer lets them; %1: where, the path shortened
+        return tr("Saved to %1 (now yours alone)").arg(shortened(path, home));
     }
     //: The status line after the report was saved; %1: where, the path shortened
     return tr("Saved to %1").arg(shortened(path, home));
@@ -20,10 +20,9 @@ QString ReportStatus::printed(const printing::PrintResult& result, const QString
     if (!result.printed)
         return {};
     if (!result.outputFile.isEmpty() && result.modeNarrowed) {
-        //: The status line after the report was printed over a file others could read, which
-        //: the report no longer lets them; %1: which, the path shortened
-        return tr("Printed to %1 (now readable by you alone)")
-            .arg(shortened(result.outputFile, home));
+        //: The status line after the report was printed over a file others could read or write,
+        //: which the report no longer lets them; %1: which, the path shortened
+        return tr("Printed to %1 (now yours alone)").arg(shortened(result.outputFile, home));
     }
     if (!result.outputFile.isEmpty()) {
         //: The status line after the report was printed to a file; %1: which, the path shortened

@@ -26,7 +26,8 @@ struct EntryResult {
     Outcome outcome = Outcome::Cancelled;
     QString outputFile; // the file the user printed to; empty for a printer
     QString failure;    // why the file was not written, for NotWritten
-    // The file printed to replaced one that others could read, which the print cannot.
+    // The file printed to replaced one that others could read or write; the print is its
+    // owner's alone.
     bool modeNarrowed = false;
 };
 

@@ -26,7 +26,8 @@ public:
     // Gives what the printer wrote the file's name. False, with the reason in failure(), when
     // it was not written whole or cannot take the name.
     bool commit();
-    // Whether the file replaced could be read by others, which the print cannot.
+    // Whether the file replaced could be read or written by others; the print is its owner's
+    // alone.
     bool modeNarrowed() const { return m_file.modeNarrowed(); }
     QString failure() const { return m_failure; }
 

@@ -17,7 +17,8 @@ QStringList moduleFolders();
 struct PrintResult {
     bool printed = false;
     QString outputFile; // the file written when the user printed to a file; empty for a printer
-    // The file printed to replaced one that others could read, which the print cannot.
+    // The file printed to replaced one that others could read or write; the print is its
+    // owner's alone.
     bool modeNarrowed = false;
 };
 

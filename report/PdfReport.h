@@ -22,7 +22,7 @@ ReportDocument reportDocument();
 
 // What came of saving the report.
 struct SavedReport {
-    // The file replaced could be read by others; the report is its owner's alone.
+    // The file replaced could be read or written by others; the report is its owner's alone.
     bool modeNarrowed = false;
 };
 

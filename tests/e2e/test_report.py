@@ -178,7 +178,7 @@ def test_report_saved_and_printed_the_same(program):
     replace_when_asked(program)
     program.wait_closed(SAVE)
     wait_for("the status line of a save over a report others read",
-             lambda: "Saved to ~/For the doctor/report.pdf (now readable by you alone)" in [
+             lambda: "Saved to ~/For the doctor/report.pdf (now yours alone)" in [
                  label.name for label in descendants(program.window(RESULT), ROLE_LABEL)])
     os.chmod(printed, 0o644)
     press(find(program.window(RESULT), ROLE_PUSH_BUTTON, "Print..."))
@@ -194,7 +194,7 @@ def test_report_saved_and_printed_the_same(program):
     replace_when_asked(program)
     program.wait_closed(PRINT)
     wait_for("the status line of a print over a report others read",
-             lambda: "Printed to ~/For the doctor/printed.pdf (now readable by you alone)" in [
+             lambda: "Printed to ~/For the doctor/printed.pdf (now yours alone)" in [
                  label.name for label in descendants(program.window(RESULT), ROLE_LABEL)])
     check(f"Name: {NAME}" in pdf_text(printed), "the name in the print over the old one")
 

@@ -39,7 +39,7 @@ inline QColor nudged(const QColor& colour)
 {
     constexpr int Step = 24;
     const int blue = colour.blue() < 128 ? colour.blue() + Step : colour.blue() - Step;
-    return QColor(colour.red(), colour.green(), blue, colour.alpha());
+    return {colour.red(), colour.green(), blue, colour.alpha()};
 }
 
 inline QImage grabbed(QWidget* window)
@@ -73,7 +73,7 @@ inline QImage withTextsRecoloured(QWidget* window)
         }
         widget->setPalette(recoloured);
     }
-    const QImage image = grabbed(window);
+    QImage image = grabbed(window);
     for (const Kept& widget : kept)
         widget.widget->setPalette(widget.own ? widget.palette : QPalette());
     for (QWidget* widget : std::as_const(widgets))

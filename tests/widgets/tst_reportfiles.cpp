@@ -343,10 +343,10 @@ void TestReportFiles::shouldSayWhenTheReportIsNowItsOwnersAlone_data()
 
     QTest::newRow("saved") << Way::Save << false << "Saved to ~/Documents/report.pdf";
     QTest::newRow("saved over a file others read")
-        << Way::Save << true << "Saved to ~/Documents/report.pdf (now readable by you alone)";
+        << Way::Save << true << "Saved to ~/Documents/report.pdf (now yours alone)";
     QTest::newRow("printed") << Way::Print << false << "Printed to ~/Documents/report.pdf";
     QTest::newRow("printed over a file others read")
-        << Way::Print << true << "Printed to ~/Documents/report.pdf (now readable by you alone)";
+        << Way::Print << true << "Printed to ~/Documents/report.pdf (now yours alone)";
 }
 
 void TestReportFiles::shouldSayWhenTheReportIsNowItsOwnersAlone()
@@ -606,7 +606,8 @@ void TestReportFiles::shouldLeaveNothingAfterACrash()
         // The child writes half a report, says so, and waits to be killed.
         close(written[0]);
         SafeFile file(path);
-        const char said = file.open() && file.write(QByteArray(64 * 1024, '%')) ? 'y' : 'n';
+        const char said =
+            file.open() && file.write(QByteArray(qsizetype{64} * 1024, '%')) ? 'y' : 'n';
         if (::write(written[1], &said, 1) != 1)
             _exit(1);
         for (;;)
