@@ -56,6 +56,7 @@ QWidget* LorentzDetails::firstControl() const
 void LorentzDetails::setIdealWeight(double heightCm, double idealKg)
 {
     const QString before = ui->WeightMessage->text();
+    m_figuresCleared = false;
     m_heightRefused = false;
     m_heightCm = heightCm;
     m_idealKg = idealKg;
@@ -66,14 +67,16 @@ void LorentzDetails::setIdealWeight(double heightCm, double idealKg)
 void LorentzDetails::refuseHeight()
 {
     const QString before = ui->WeightMessage->text();
+    m_figuresCleared = false;
     m_heightRefused = true;
     m_heightCm.reset();
     showFigures();
     tellNewMessage(before);
 }
 
-void LorentzDetails::startAnew()
+void LorentzDetails::startAnew(bool figuresCleared)
 {
+    m_figuresCleared = figuresCleared;
     m_heightRefused = false;
     m_heightCm.reset();
     m_figuresSaid.clear();
@@ -136,6 +139,14 @@ void LorentzDetails::UseAnswerClick()
     announce(ui->UseAnswer, taken);
 }
 
+// Closed with the window, the extension no longer vouches for the questionnaire's answer, which
+// the user may change meanwhile.
+void LorentzDetails::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    setLine(ui->AnswerTaken, {});
+}
+
 void LorentzDetails::setLine(QLabel* line, const QString& text)
 {
     line->setText(text);
@@ -172,6 +183,9 @@ void LorentzDetails::showFigures()
         message = tr("A weight is compared for heights from %1 to %2 cm.")
                       .arg(QLocale().toString(int(risk::ShortestHeightCm)),
                            QLocale().toString(int(risk::TallestHeightCm)));
+    } else if (!m_heightCm && m_figuresCleared) {
+        //: After Reset fields, while the window still shows the ideal weight worked out before
+        message = tr("Reset fields cleared these figures: calculate your ideal weight again.");
     } else if (!m_heightCm) {
         message = tr("Calculate your ideal weight first.");
     } else if (given && !valid) {
@@ -217,7 +231,7 @@ void LorentzDetails::showFigures()
         if (risk::bmiCategory(bmi) == risk::BmiCategory::Underweight)
             //: %1: "Body mass index: 15.8 (underweight)"; %2: the lowest healthy index, 18.5
             index = tr("%1. An index below %2 is a risk too: see a doctor about your weight.")
-                        .arg(index, FormatFloat(u"0.0", 18.5));
+                        .arg(index, FormatFloat(u"0.0", risk::LowestHealthyIndex));
         m_answer = risk::weightAnswerFor(above);
         const risk::Question& question = risk::questionnaire()[risk::WeightQuestion];
         //: %1: the answer to the questionnaire's weight question, as its list shows it

@@ -25,9 +25,10 @@ public:
     void setIdealWeight(double heightCm, double idealKg);
     // The height last given is one no weight is compared for.
     void refuseHeight();
-    // Clears the current weight and forgets the ideal weight: nothing is compared until the
-    // ideal weight is calculated again.
-    void startAnew();
+    // Clears the current weight and forgets the height and the ideal weight: nothing is
+    // compared until the ideal weight is calculated again. `figuresCleared`: the window still
+    // shows the person before's result, which the extension says is to be calculated again.
+    void startAnew(bool figuresCleared);
 
     // The current weight typed, when it is one the window takes.
     std::optional<double> currentWeight() const { return m_currentKg; }
@@ -47,6 +48,9 @@ Q_SIGNALS:
 public Q_SLOTS:
     void UseAnswerClick();
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void CurrentWeightEdited();
     void CurrentWeightEntered();
@@ -59,6 +63,8 @@ private:
     std::unique_ptr<Ui::LorentzDetails> ui;
     std::optional<double> m_heightCm;
     bool m_heightRefused = false;
+    // Reset fields cleared the figures of the result the window still shows.
+    bool m_figuresCleared = false;
     double m_idealKg = 0;
     std::optional<double> m_currentKg;
     std::optional<int> m_answer;

@@ -50,10 +50,11 @@ std::optional<risk::WeightFigures> TLorentzForm::figures() const
 
 void TLorentzForm::startAnew()
 {
+    m_figuresCleared = m_figuresCleared || m_heightCm || m_heightRefused;
     m_heightCm.reset();
     m_heightRefused = false;
     if (m_details)
-        m_details->startAnew();
+        m_details->startAnew(m_figuresCleared);
 }
 
 void TLorentzForm::BitBtn2Click()
@@ -74,11 +75,13 @@ void TLorentzForm::BitBtn2Click()
     if (!(height >= risk::ShortestHeightCm && height <= risk::TallestHeightCm)) {
         m_heightCm.reset();
         m_heightRefused = true;
+        m_figuresCleared = false;
         if (m_details)
             m_details->refuseHeight();
         return;
     }
     m_heightRefused = false;
+    m_figuresCleared = false;
     // The extension works from the weight as shown, rounded to the hundredth as it is: 60.005
     // held as 60.00499... is shown 60.01, which std::round would make 60.
     m_heightCm = double(height);
@@ -108,6 +111,8 @@ void TLorentzForm::showDetails(bool open)
             m_details->setIdealWeight(*m_heightCm, m_idealKg);
         else if (m_heightRefused)
             m_details->refuseHeight();
+        else if (m_figuresCleared)
+            m_details->startAnew(true);
         setTabOrder(ui->More, m_details->firstControl());
         connect(m_details, &LorentzDetails::answerChosen, this, &TLorentzForm::weightAnswerChosen);
         bindHandler(m_details, &LorentzDetails::contentsChanged, this, &TLorentzForm::fitDetails);

@@ -58,5 +58,7 @@ private:
     std::optional<double> m_heightCm;
     // The last height given was one no weight is compared for.
     bool m_heightRefused = false;
+    // Reset fields forgot a result the window still shows, until it is calculated again.
+    bool m_figuresCleared = false;
     double m_idealKg = 0;
 };

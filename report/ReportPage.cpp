@@ -468,7 +468,8 @@ QStringList weightLines(const std::optional<risk::WeightFigures>& figures)
     //: they give for this height
     lines.append(ReportPage::tr("A healthy body mass index, %1 to %2, is a weight of %3 to %4 kg "
                                 "at this height.")
-                     .arg(decimal(18.5), decimal(24.9), decimal(healthy.lowestKg),
+                     .arg(decimal(risk::LowestHealthyIndex), decimal(risk::HighestHealthyIndex),
+                          decimal(healthy.lowestKg),
                           decimal(healthy.highestKg)));
     return lines;
 }

@@ -8,9 +8,6 @@
 namespace risk {
 namespace {
 
-constexpr double LowestHealthyIndex = 18.5;
-constexpr double HighestHealthyIndex = 24.9;
-
 // The weight question's answers in the table's order, each with the highest difference it
 // covers; the last covers everything above.
 struct WeightAnswer {

@@ -16,6 +16,10 @@ struct WeightFigures {
     std::optional<double> currentKg;
 };
 
+// The healthy range of the body mass index for adults, as it is shown, to one decimal.
+inline constexpr double LowestHealthyIndex = 18.5;
+inline constexpr double HighestHealthyIndex = 24.9;
+
 // The adult categories of the body mass index.
 enum class BmiCategory { Underweight, Healthy, Overweight, Obese };
 

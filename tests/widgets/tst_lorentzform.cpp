@@ -826,12 +826,14 @@ void TestLorentzForm::shouldShowWhichAnswerTheWeightQuestionNowHolds_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("option");
-    // What takes the line away: 0 another weight typed, 1 the ideal weight calculated again.
+    // What takes the line away: 0 another weight typed, 1 the ideal weight calculated again,
+    // 2 the window closed (the questionnaire's answer may change before it opens again).
     QTest::addColumn<int>("then");
 
     QTest::newRow("15 kg above, then another weight") << "80" << 3 << 0;
     QTest::newRow("1 kg above, then calculated again") << "66" << 1 << 1;
     QTest::newRow("more than 32 kg above, then another weight") << "120" << 5 << 0;
+    QTest::newRow("5 kg above, then the window closed") << "70" << 2 << 2;
 }
 
 // The window covers the questionnaire: the change of its list is told here, in sight.
@@ -857,10 +859,16 @@ void TestLorentzForm::shouldShowWhichAnswerTheWeightQuestionNowHolds()
         details.answerTaken->geometry().translated(details.answerTaken->parentWidget()->pos())));
     QCOMPARE(textfit::overflowing(&window.form), QStringList());
 
-    if (then == 0)
+    if (then == 0) {
         details.currentWeight->setText("70");
-    else
+    } else if (then == 1) {
         QCOMPARE(computeAndCollectMessages(window), QStringList());
+    } else {
+        window.form.hide();
+        window.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window.form));
+        window.controls.more->setChecked(true);
+    }
     QCOMPARE(shown(details.answerTaken), QString());
 }
 

@@ -197,8 +197,11 @@ void TestReset::shouldForgetWhatWasTypedOrWorkedOutForTheLastPerson()
     windows.questionnaire.reset->trigger();
 
     QVERIFY(!present());
+    // The window still shows the result worked out before: the extension says it is to be
+    // calculated again.
     if (what == Kept::WeightLines)
-        QCOMPARE(weight.message->text(), "Calculate your ideal weight first.");
+        QCOMPARE(weight.message->text(),
+                 "Reset fields cleared these figures: calculate your ideal weight again.");
 }
 
 void TestReset::shouldKeepTheIdealWeightWindowsOwnValues()
@@ -253,7 +256,8 @@ void TestReset::shouldForgetTheFiguresOfAWindowWhoseExtensionWasNeverOpened()
     QVERIFY(!windows.forms.LorentzForm->figures().has_value());
     windows.weight.more->setChecked(true);
     const LorentzDetailsControls weight(*windows.forms.LorentzForm);
-    QCOMPARE(weight.message->text(), "Calculate your ideal weight first.");
+    QCOMPARE(weight.message->text(),
+             "Reset fields cleared these figures: calculate your ideal weight again.");
     QVERIFY(weight.healthyRange->isHidden());
 }
 
