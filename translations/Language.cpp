@@ -30,9 +30,17 @@ bool asksForTheTextsAsWritten(const QString& name, const QLocale& language)
 
 void installTranslations(const QStringList& interfaceLanguages)
 {
+    bool followsAnUnknownName = false;
     for (const QString& name : interfaceLanguages) {
         const QLocale language(name);
-        if (asksForTheTextsAsWritten(name, language))
+        const bool asWritten = asksForTheTextsAsWritten(name, language);
+        // The desktop's list follows a name Qt does not know ("xx") with the locale it reads it
+        // as, "C", which the user did not ask for.
+        const bool readForAnUnknownName = followsAnUnknownName && name == QLatin1String("C");
+        followsAnUnknownName = language == QLocale::c() && !asWritten;
+        if (readForAnUnknownName)
+            continue;
+        if (asWritten)
             break;
         // Qt's own only beside one of the program's: an English program has no French buttons.
         if (install(language, QStringLiteral("pulsora"), QStringLiteral(":/i18n"))) {
