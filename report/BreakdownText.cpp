@@ -151,7 +151,7 @@ QString BreakdownText::withMostExplained(const QString& subtotal, std::size_t fi
             continue;
         //: After a subtotal "... of 41 points": %1 the subtotal, %2 that most, %3 a question
         //: that counts more unanswered than any answer to it, %4 the points it counts so
-        line = tr("%1 (%2 with \"%3\" at %4, unanswered)")
+        line = tr("%1 (the %2 counts \"%3\" at %4, as when not answered)")
                    .arg(line)
                    .arg(most)
                    .arg(risktext::question(risk::questionnaire().at(question)))

@@ -146,11 +146,6 @@
             <numerusform>Worauf Sie und Ihr Arzt Einfluss haben (die übrigen sechs): %1 von %n Punkten</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 (%2 with &quot;%3&quot; at %4, unanswered)</source>
-        <extracomment>After a subtotal &quot;... of 41 points&quot;: %1 the subtotal, %2 that most, %3 a question that counts more unanswered than any answer to it, %4 the points it counts so</extracomment>
-        <translation>%1 (%2 mit „%3“ unbeantwortet bei %4)</translation>
-    </message>
     <message numerus="yes">
         <source>%1. It assumes the best answer to each of the %n left unanswered.</source>
         <extracomment>%1: &quot;Lowest score within reach ...: N / 63 points&quot;; %n: how many of the six are unanswered (English says &quot;to the one left unanswered&quot; for 1)</extracomment>
@@ -192,6 +187,11 @@
             <numerusform>Eine geänderte Antwort würde die Punktzahl senken.</numerusform>
             <numerusform>%n geänderte Antworten würden die Punktzahl senken.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (the %2 counts &quot;%3&quot; at %4, as when not answered)</source>
+        <extracomment>After a subtotal &quot;... of 41 points&quot;: %1 the subtotal, %2 that most, %3 a question that counts more unanswered than any answer to it, %4 the points it counts so</extracomment>
+        <translation>%1 (die %2 zählen „%3“ mit %4, wie unbeantwortet)</translation>
     </message>
 </context>
 <context>
@@ -292,6 +292,11 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
         <source>%1. An index below %2 is a risk too: see a doctor about your weight.</source>
         <extracomment>%1: &quot;Body mass index: 15.8 (underweight)&quot;; %2: the lowest healthy index, 18.5</extracomment>
         <translation>%1. Auch ein Index unter %2 ist ein Risiko: Sprechen Sie mit einem Arzt über Ihr Gewicht.</translation>
+    </message>
+    <message>
+        <source>Reset fields cleared these figures: calculate your ideal weight again.</source>
+        <extracomment>After Reset fields, while the window still shows the ideal weight worked out before</extracomment>
+        <translation>„Felder leeren“ hat diese Werte gelöscht: Berechnen Sie Ihr Idealgewicht neu.</translation>
     </message>
 </context>
 <context>
@@ -696,14 +701,14 @@ Qts eigene Optionen wie -style, -platform und -reverse werden ebenfalls angenomm
         <translation>An den Drucker gesendet</translation>
     </message>
     <message>
-        <source>Saved to %1 (now readable by you alone)</source>
-        <extracomment>The status line after the report was saved over a file others could read, which the report no longer lets them; %1: where, the path shortened</extracomment>
-        <translation>Gespeichert unter %1 (jetzt nur noch für Sie lesbar)</translation>
+        <source>Saved to %1 (now yours alone)</source>
+        <extracomment>The status line after the report was saved over a file others could read or write, which the report no longer lets them; %1: where, the path shortened</extracomment>
+        <translation>Gespeichert unter %1 (jetzt nur noch für Sie)</translation>
     </message>
     <message>
-        <source>Printed to %1 (now readable by you alone)</source>
-        <extracomment>The status line after the report was printed over a file others could read, which the report no longer lets them; %1: which, the path shortened</extracomment>
-        <translation>In die Datei %1 gedruckt (jetzt nur noch für Sie lesbar)</translation>
+        <source>Printed to %1 (now yours alone)</source>
+        <extracomment>The status line after the report was printed over a file others could read or write, which the report no longer lets them; %1: which, the path shortened</extracomment>
+        <translation>In die Datei %1 gedruckt (jetzt nur noch für Sie)</translation>
     </message>
 </context>
 <context>

@@ -146,11 +146,6 @@
             <numerusform>Ce sur quoi vous et votre médecin pouvez agir (les six autres)&#xa0;: %1 sur %n points</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 (%2 with &quot;%3&quot; at %4, unanswered)</source>
-        <extracomment>After a subtotal &quot;... of 41 points&quot;: %1 the subtotal, %2 that most, %3 a question that counts more unanswered than any answer to it, %4 the points it counts so</extracomment>
-        <translation>%1 (%2 avec «&#xa0;%3&#xa0;» compté pour %4, sans réponse)</translation>
-    </message>
     <message numerus="yes">
         <source>%1. It assumes the best answer to each of the %n left unanswered.</source>
         <extracomment>%1: &quot;Lowest score within reach ...: N / 63 points&quot;; %n: how many of the six are unanswered (English says &quot;to the one left unanswered&quot; for 1)</extracomment>
@@ -183,7 +178,7 @@
     <message>
         <source>This test is for adults. With heart disease, a past stroke, diabetes or kidney disease, see your doctor rather than rely on it. It was not made for people over 70.</source>
         <extracomment>The age question&apos;s answers stop at &quot;from 61 to 70 years old&quot;</extracomment>
-        <translation>Ce test s’adresse aux adultes. En cas de maladie cardiaque, d’accident vasculaire cérébral passé, de diabète ou de maladie rénale, consultez votre médecin plutôt que de vous y fier. Il n’a pas été conçu pour les plus de 70 ans.</translation>
+        <translation>Ce test s’adresse aux adultes. En cas de maladie cardiaque, d’antécédent d’accident vasculaire cérébral, de diabète ou de maladie rénale, consultez votre médecin plutôt que de vous y fier. Il n’a pas été conçu pour les plus de 70 ans.</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) of answer would lower the score.</source>
@@ -192,6 +187,11 @@
             <numerusform>Un changement de réponse ferait baisser le score.</numerusform>
             <numerusform>%n changements de réponse feraient baisser le score.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (the %2 counts &quot;%3&quot; at %4, as when not answered)</source>
+        <extracomment>After a subtotal &quot;... of 41 points&quot;: %1 the subtotal, %2 that most, %3 a question that counts more unanswered than any answer to it, %4 the points it counts so</extracomment>
+        <translation>%1 (les %2 comptent «&#xa0;%3&#xa0;» pour %4, comme sans réponse)</translation>
     </message>
 </context>
 <context>
@@ -292,6 +292,11 @@ Les options propres à Qt, comme -style, -platform et -reverse, sont aussi accep
         <source>%1. An index below %2 is a risk too: see a doctor about your weight.</source>
         <extracomment>%1: &quot;Body mass index: 15.8 (underweight)&quot;; %2: the lowest healthy index, 18.5</extracomment>
         <translation>%1. Un indice inférieur à %2 est aussi un risque&#xa0;: consultez un médecin au sujet de votre poids.</translation>
+    </message>
+    <message>
+        <source>Reset fields cleared these figures: calculate your ideal weight again.</source>
+        <extracomment>After Reset fields, while the window still shows the ideal weight worked out before</extracomment>
+        <translation>«&#xa0;Tout effacer&#xa0;» a effacé ces chiffres&#xa0;: calculez de nouveau votre poids idéal.</translation>
     </message>
 </context>
 <context>
@@ -696,14 +701,14 @@ Les options propres à Qt, comme -style, -platform et -reverse, sont aussi accep
         <translation>Envoyé à l’imprimante</translation>
     </message>
     <message>
-        <source>Saved to %1 (now readable by you alone)</source>
-        <extracomment>The status line after the report was saved over a file others could read, which the report no longer lets them; %1: where, the path shortened</extracomment>
-        <translation>Enregistré dans %1 (lisible désormais par vous seul)</translation>
+        <source>Saved to %1 (now yours alone)</source>
+        <extracomment>The status line after the report was saved over a file others could read or write, which the report no longer lets them; %1: where, the path shortened</extracomment>
+        <translation>Enregistré dans %1 (désormais à vous seul)</translation>
     </message>
     <message>
-        <source>Printed to %1 (now readable by you alone)</source>
-        <extracomment>The status line after the report was printed over a file others could read, which the report no longer lets them; %1: which, the path shortened</extracomment>
-        <translation>Imprimé dans %1 (lisible désormais par vous seul)</translation>
+        <source>Printed to %1 (now yours alone)</source>
+        <extracomment>The status line after the report was printed over a file others could read or write, which the report no longer lets them; %1: which, the path shortened</extracomment>
+        <translation>Imprimé dans %1 (désormais à vous seul)</translation>
     </message>
 </context>
 <context>

@@ -96,7 +96,8 @@ def made_up(subtotal):
     said = ""
     for question in subtotal["countedMoreUnanswered"]:
         label = next(q["label"] for q in ORACLE["questions"] if q["list"] == question["list"])
-        said += f' ({subtotal["most"]} with "{label}" at {question["unansweredPoints"]}, unanswered)'
+        said += (f' (the {subtotal["most"]} counts "{label}" at {question["unansweredPoints"]}, '
+                 'as when not answered)')
     return said
 
 
