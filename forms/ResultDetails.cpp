@@ -180,6 +180,12 @@ void ResultDetails::fill(const BreakdownText& text)
     // A trial is of the answers of the evaluation shown before.
     endTrial();
     // A status is about the report of the evaluation shown before.
+    clearStatus();
+}
+
+// The status line goes, and what it told a screen reader on the buttons with it.
+void ResultDetails::clearStatus()
+{
     ui->ReportStatus->clear();
     ui->ReportStatus->hide();
     withdrawAnnouncement(ui->SaveAsPdf);
@@ -487,12 +493,10 @@ void ResultDetails::startAnew()
 {
     ui->NameOnReport->clear();
     m_weightFigures.reset();
+    // The folder the last person chose may name them, and is theirs.
+    m_reportFolder.clear();
     endTrial();
-    ui->ReportStatus->clear();
-    ui->ReportStatus->hide();
-    withdrawAnnouncement(ui->SaveAsPdf);
-    withdrawAnnouncement(ui->Print);
-    withdrawAnnouncement(ui->CopyResult);
+    clearStatus();
 }
 
 void ResultDetails::tellCopied()

@@ -41,7 +41,7 @@ public:
     // The ideal-weight window's figures of this run, which the report shows; none by default.
     void setWeightFigures(std::optional<risk::WeightFigures> figures);
     // Forgets the person who used the program before: the name typed, the weight figures, a
-    // trial and what the status line says of their report. The folder of the last report stays.
+    // trial, what the status line says of their report and the folder it went to.
     void startAnew();
     // Says on the status line, and to a screen reader, that the result is on the clipboard.
     void tellCopied();
@@ -74,6 +74,7 @@ private:
     // button that started it, which gets the focus back.
     void report(QWidget* from, const QString& status);
     void reportFailure(QWidget* from);
+    void clearStatus();
     void enterTable();
     void makeLinesReadable();
     void buildTrialLists();

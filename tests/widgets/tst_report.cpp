@@ -436,6 +436,10 @@ void TestReport::shouldSayWhatTheScoreMeansAndWhoseReportItIs()
         "The score is an indicative total of points, not a probability of a heart attack or a "
         "stroke. It does not take cholesterol, diabetes or a measured blood sugar into account. "
         "Only a doctor can give a clinical estimate of your risk.")));
+    // The answers with the fewest points are no targets, said after them; whom the test is for.
+    QVERIFY(page.indexOf(singleBlanks(detailstext::caution())) >
+            page.indexOf(QStringLiteral("The changes that would lower the score")));
+    QVERIFY(page.contains(singleBlanks(detailstext::whoTheTestIsFor())));
     // The weight figures of the run, in their order, only when there are any.
     QCOMPARE(page.contains(QStringLiteral("Lorentz")), !weightLines.isEmpty());
     qsizetype after = page.indexOf(QStringLiteral("The changes that would lower the score"));

@@ -479,6 +479,15 @@ void TestResultForm::shouldShowWhereThePointsComeFrom()
     const QStringList savings = savingLines(expected);
     QCOMPARE(details.savings->isHidden(), savings.isEmpty());
     QCOMPARE(details.savings->text(), bullets(savings));
+    // The answers with the fewest points are not to be taken for targets: said under them and
+    // beside the trial, and whom the test is for (after what the score is not, as the tab order
+    // shows).
+    QCOMPARE(details.caution->text(), detailstext::caution());
+    QVERIFY(details.caution->y() > details.savingsHeading->y());
+    QCOMPARE(details.whatIfCaution->text(), detailstext::caution());
+    QCOMPARE(details.whoTheTestIsFor->text(), detailstext::whoTheTestIsFor());
+    for (const QLabel* line : {details.caution, details.whatIfCaution, details.whoTheTestIsFor})
+        QVERIFY2(!line->isHidden(), qPrintable(line->objectName()));
 
     // Where the score lies among the verdicts, in words, on the drawn scale and to a screen
     // reader; no trial before the user tries one.
@@ -546,6 +555,9 @@ void TestResultForm::shouldCopyTheBreakdownWhileTheDetailsAreOpen()
     QVERIFY(!copied.contains("would save 6 points"));
     QVERIFY(copied.contains("- Your weight ?: \"less than 2.5 kg below the ideal weight\" would "
                             "save 2 points"));
+    // The caution follows the savings; whom the test is for ends the copy.
+    QVERIFY(copied.indexOf(detailstext::caution()) > copied.indexOf("would save 2 points"));
+    QVERIFY(copied.endsWith(detailstext::whoTheTestIsFor()));
 }
 
 void TestResultForm::shouldCopyFromTheButtonBesideTheReportsAndSaySo()
@@ -605,13 +617,13 @@ void TestResultForm::shouldTabFromCloseToDetailsToTheExtension_data()
                                        end;
     const QStringList context{"Details",    "qt_tabwidget_tabbar", "ScaleHeading", "ScorePlace",
                               "ScoreIsNot", "WhoTheTestIsFor",     "WhatIfHeading"};
-    // The trial line and its button come only with a trial; the caution beside the button
+    // The trial line and its button come only with a trial; the caution before the button
     // stays.
     QTest::newRow("the score in context")
         << 1 << false << context + lists + QStringList{"WhatIfCaution"} + end;
     QTest::newRow("the score in context, with a trial")
         << 1 << true
-        << context + lists + QStringList{"TrialLine", "BackToMyAnswers", "WhatIfCaution"} + end;
+        << context + lists + QStringList{"TrialLine", "WhatIfCaution", "BackToMyAnswers"} + end;
 }
 
 void TestResultForm::shouldTabFromCloseToDetailsToTheExtension()
