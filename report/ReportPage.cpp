@@ -469,8 +469,7 @@ QStringList weightLines(const std::optional<risk::WeightFigures>& figures)
     lines.append(ReportPage::tr("A healthy body mass index, %1 to %2, is a weight of %3 to %4 kg "
                                 "at this height.")
                      .arg(decimal(risk::LowestHealthyIndex), decimal(risk::HighestHealthyIndex),
-                          decimal(healthy.lowestKg),
-                          decimal(healthy.highestKg)));
+                          decimal(healthy.lowestKg), decimal(healthy.highestKg)));
     return lines;
 }
 
